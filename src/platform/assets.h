@@ -1,0 +1,61 @@
+#pragma once
+// Baked art and sound: sprites cut from atlas sheets, animation clips, audio clips.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace aq {
+
+// A frame cut from a sheet: rectangle in pixels (top-left origin), pivot from bottom-left.
+struct Sprite {
+  std::string name;
+  int sheet = -1;  // index into Assets::Sheets()
+  int x = 0, y = 0, w = 0, h = 0;
+  Vec2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100.0f;
+  int border[4] = {0, 0, 0, 0};  // 9-slice: left, bottom, right, top
+  Vec2 WorldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
+};
+
+struct SpriteSheet {
+  std::string name;
+  std::string imagePath;
+  int width = 0, height = 0;
+};
+
+// A sequence of frames played at a rate.
+struct AnimationClip {
+  std::string name;
+  float fps = 10.0f;
+  bool loop = true;
+  std::vector<const Sprite*> frames;
+  float Length() const { return frames.empty() || fps <= 0 ? 0.0f : frames.size() / fps; }
+};
+
+struct AudioClip {
+  std::string name;
+  std::string path;
+  float length = 0.0f;
+  bool music = false;
+};
+
+class Assets {
+ public:
+  // Reads every sheet index and the audio index under dir (default: the build's asset dir).
+  // Missing files leave the lists empty; the game still runs (headless tests need no art).
+  static void Load(const std::string& dir = "");
+  static const std::string& Dir();
+  static const Sprite* GetSprite(std::string_view name);
+  static const AnimationClip* GetClip(std::string_view name);
+  static const AudioClip* GetAudio(std::string_view name);
+  static const std::vector<SpriteSheet>& Sheets();
+  // Registers content made in code (tests, generated frames).
+  static const Sprite* AddSprite(Sprite s);
+  static const AnimationClip* AddClip(AnimationClip c);
+  static const AudioClip* AddAudio(AudioClip c);
+  static size_t SpriteCount();
+};
+
+}  // namespace aq

@@ -1,0 +1,341 @@
+// The frame loop, timers, routines, removal sweep and scene loading.
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+
+namespace aq {
+
+void UpdateAnimators(Engine& engine);  // animator.cpp
+
+template <class F>
+void Engine::ForEachHook(std::vector<Behaviour*>& list, F&& f) {
+  // Index loop: hooks may add behaviours (appended, not yet created, so skipped).
+  for (size_t i = 0; i < list.size(); ++i) {
+    Behaviour* b = list[i];
+    if (b->destroyed_ || !b->created_ || !b->wasActiveEnabled_) continue;
+    f(*b);
+  }
+}
+
+void Engine::FlushCreates() {
+  for (size_t i = 0; i < pendingCreate_.size(); ++i) {
+    auto* c = static_cast<Component*>(Resolve(pendingCreate_[i]));
+    if (!c) continue;
+    c->createQueued_ = false;
+    if (c->created_ || !c->wasActiveEnabled_) continue;
+    c->created_ = true;
+    static_cast<Behaviour*>(c)->OnCreate();
+  }
+  pendingCreate_.clear();
+}
+
+void Engine::RunFrame(double dt) {
+  if (dt < 0) dt = 0;
+  clock_.frame++;
+  stats_.frames++;
+  clock_.unscaledDelta = static_cast<float>(dt);
+  clock_.unscaledTime += dt;
+  clock_.delta = static_cast<float>(dt * clock_.scale);
+  clock_.scaledTime += dt * clock_.scale;
+
+  input_->DeliverQueued();
+  FlushCreates();
+
+  if (clock_.scale > 0.0f) {
+    clock_.accumulator += dt * clock_.scale;
+    int steps = 0;
+    constexpr double kEps = 1e-9;
+    while (clock_.accumulator + kEps >= kFixedStep && steps < kMaxStepsPerFrame) {
+      clock_.accumulator -= kFixedStep;
+      ++steps;
+      RunFixedStep();
+    }
+    // Past the catch-up cap the rest of the backlog is dropped, not carried.
+    if (steps == kMaxStepsPerFrame && clock_.accumulator >= kFixedStep) clock_.accumulator = 0;
+    if (clock_.accumulator < 0) clock_.accumulator = 0;
+  }
+
+  FlushCreates();
+  ForEachHook(frameList_, [](Behaviour& b) { b.Frame(); });
+  RunTimers();
+  RunRoutines();
+  UpdateAnimators(*this);
+  ForEachHook(lateList_, [](Behaviour& b) { b.LateFrame(); });
+  if (onRender) onRender(*this);
+  Sweep();
+  if (pendingLoad_) {
+    const SceneDef* def = pendingLoad_;
+    pendingLoad_ = nullptr;
+    DoSceneLoad(*def);
+  }
+}
+
+void Engine::RunFixedStep() {
+  clock_.inFixed = true;
+  const float savedDelta = clock_.delta;
+  clock_.delta = kFixedStep;
+  FlushCreates();
+  ForEachHook(fixedList_, [](Behaviour& b) { b.FixedStep(); });
+  physics_->Step(kFixedStep);
+  stats_.physicsSteps++;
+  physics_->DeliverContacts();
+  clock_.delta = savedDelta;
+  clock_.inFixed = false;
+}
+
+// ---- timers ----
+
+void Engine::AddTimer(Behaviour& owner, std::string_view name, double delay, double period, std::function<void()> fn) {
+  auto t = std::make_unique<Timer>();
+  t->owner = owner.GetHandle();
+  t->name = std::string(name);
+  t->due = clock_.scaledTime + std::max(0.0, delay);
+  t->period = period < 0 ? -1.0 : std::max(period, 1e-4);
+  t->seq = nextTimerSeq_++;
+  t->fn = std::move(fn);
+  timers_.push_back(std::move(t));
+}
+
+void Engine::CancelTimers(const Behaviour& owner, std::string_view name, bool all) {
+  for (auto& t : timers_)
+    if (t->owner == owner.GetHandle() && (all || t->name == name)) t->cancelled = true;
+}
+
+bool Engine::HasTimer(const Behaviour& owner, std::string_view name) const {
+  for (auto& t : timers_)
+    if (!t->cancelled && t->owner == owner.GetHandle() && t->name == name) return true;
+  return false;
+}
+
+void Engine::RunTimers() {
+  if (clock_.scale <= 0.0f) return;  // scaled timers wait while paused, delay 0 included
+  const double now = clock_.scaledTime;
+  // Timed removals.
+  for (size_t i = 0; i < delayedDestroys_.size();) {
+    if (delayedDestroys_[i].at <= now) {
+      Handle h = delayedDestroys_[i].object;
+      delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+      Destroy(static_cast<SceneObject*>(Resolve(h)));
+    } else {
+      ++i;
+    }
+  }
+  scratch_.clear();
+  for (size_t i = 0; i < timers_.size(); ++i)
+    if (!timers_[i]->cancelled && timers_[i]->due <= now) scratch_.push_back(i);
+  std::sort(scratch_.begin(), scratch_.end(), [&](size_t a, size_t b) {
+    return timers_[a]->due != timers_[b]->due ? timers_[a]->due < timers_[b]->due : timers_[a]->seq < timers_[b]->seq;
+  });
+  bool any = !scratch_.empty();
+  for (size_t k = 0; k < scratch_.size(); ++k) {
+    Timer* t = timers_[scratch_[k]].get();
+    if (t->cancelled) continue;
+    if (!Resolve(t->owner)) {
+      t->cancelled = true;
+      continue;
+    }
+    if (t->period < 0) t->cancelled = true;
+    else t->due += t->period;
+    auto fn = t->fn;  // the call may cancel and the list may grow
+    fn();
+  }
+  if (any || timers_.size() > 64)
+    std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return t->cancelled || !Resolve(t->owner); });
+}
+
+// ---- routines ----
+
+void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
+  auto& p = h.promise();
+  auto& clock = Engine::Current().GetClock();
+  p.wait = kind;
+  p.waitFrame = clock.frame;
+  p.until = (kind == WaitKind::Unscaled ? clock.unscaledTime : clock.scaledTime) + seconds;
+}
+
+RoutineId Engine::AddRoutine(Behaviour& owner, Routine r) {
+  auto e = std::make_unique<RoutineEntry>();
+  e->owner = owner.GetHandle();
+  e->h = r.Release();
+  e->id = nextRoutineId_++;
+  if (!e->h) return {};
+  RoutineEntry* raw = e.get();
+  routines_.push_back(std::move(e));
+  ResumeRoutine(*raw);
+  return {raw->id};
+}
+
+void Engine::ResumeRoutine(RoutineEntry& r) {
+  r.running = true;
+  r.h.promise().wait = WaitKind::None;
+  r.h.resume();
+  r.running = false;
+  if (r.h.done()) r.stopped = true;
+}
+
+void Engine::StopRoutine(const Behaviour& owner, RoutineId id) {
+  for (auto& r : routines_)
+    if (r->id == id.value && r->owner == owner.GetHandle()) r->stopped = true;
+}
+
+void Engine::StopRoutines(Handle owner) {
+  for (auto& r : routines_)
+    if (r->owner == owner) r->stopped = true;
+}
+
+void Engine::RunRoutines() {
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineEntry& r = *routines_[i];
+    if (r.stopped) continue;
+    auto* owner = static_cast<Behaviour*>(Resolve(r.owner));
+    if (!owner || !owner->Object().ActiveInHierarchy()) {
+      r.stopped = true;
+      continue;
+    }
+    const auto& p = r.h.promise();
+    if (clock_.frame <= p.waitFrame) continue;
+    bool due = false;
+    switch (p.wait) {
+      case WaitKind::NextFrame: due = true; break;
+      case WaitKind::Scaled: due = clock_.scale > 0.0f && clock_.scaledTime + 1e-9 >= p.until; break;
+      case WaitKind::Unscaled: due = clock_.unscaledTime + 1e-9 >= p.until; break;
+      case WaitKind::None: due = true; break;
+    }
+    if (due) ResumeRoutine(r);
+  }
+  PruneRoutines();
+}
+
+void Engine::PruneRoutines() {
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
+    if (!r->stopped || r->running) return false;
+    r->h.destroy();
+    return true;
+  });
+}
+
+// ---- removal ----
+
+void Engine::Sweep() {
+  if (doomedObjects_.empty() && doomedComponents_.empty()) return;
+  std::vector<SceneObject*> deadObjects;
+  std::vector<Component*> deadComponents;
+  // Removal hooks may remove more; run until nothing new is doomed.
+  while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+    std::vector<SceneObject*> objs;
+    objs.swap(doomedObjects_);
+    std::vector<Component*> comps;
+    comps.swap(doomedComponents_);
+    for (Component* c : comps) {
+      if (c->owner_->destroyed_) continue;  // goes with its object
+      FinishComponent(*c);
+      deadComponents.push_back(c);
+    }
+    for (SceneObject* o : objs) {
+      bool underDoomedParent = false;
+      for (SceneObject* p = o->parent_; p; p = p->parent_) underDoomedParent |= p->destroyed_;
+      if (underDoomedParent) continue;  // handled with its ancestor
+      FinishObject(*o);
+      deadObjects.push_back(o);
+    }
+  }
+  for (auto& r : routines_)
+    if (!Resolve(r->owner)) r->stopped = true;
+  PruneRoutines();
+  std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return !Resolve(t->owner); });
+  auto dead = [](const Entity* e) { return e->IsDestroyed(); };
+  std::erase_if(objects_, dead);
+  for (auto& [tag, list] : tagIndex_) std::erase_if(list, dead);
+  for (auto& list : classIndex_) std::erase_if(list, dead);
+  std::erase_if(fixedList_, dead);
+  std::erase_if(frameList_, dead);
+  std::erase_if(lateList_, dead);
+  std::erase_if(pointerList_, dead);
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !Resolve(d.object); });
+  for (Component* c : deadComponents) {
+    std::erase(c->owner_->components_, c);
+    Unregister(c);
+    delete c;
+  }
+  for (SceneObject* o : deadObjects) FreeObject(o);
+  stats_.liveObjects = objects_.size();
+}
+
+void Engine::FinishComponent(Component& c) {
+  const bool wasOn = c.wasActiveEnabled_;
+  c.wasActiveEnabled_ = false;
+  if (c.isBehaviour_) {
+    auto& b = static_cast<Behaviour&>(c);
+    if (wasOn) b.OnDisable();
+    if (c.awoken_) b.OnDestroy();
+  } else if (c.awoken_) {
+    c.OnDetached();
+  }
+  c.awoken_ = false;
+}
+
+void Engine::FinishObject(SceneObject& o) {
+  for (size_t i = 0; i < o.components_.size(); ++i) FinishComponent(*o.components_[i]);
+  for (size_t i = 0; i < o.children_.size(); ++i) FinishObject(*o.children_[i]);
+}
+
+void Engine::FreeObject(SceneObject* o) {
+  if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
+  for (SceneObject* child : o->children_) {
+    child->parent_ = nullptr;
+    FreeObject(child);
+  }
+  o->children_.clear();
+  for (Component* c : o->components_) Unregister(c);
+  Unregister(o);
+  delete o;
+}
+
+// ---- scenes ----
+
+void Engine::RequestLoad(const SceneDef* def) { pendingLoad_ = def; }
+
+bool Engine::LoadSceneNow(std::string_view name) {
+  const SceneDef* def = Scenes::Find(name);
+  if (!def) {
+    LogWarn("Scene '" + std::string(name) + "' is not registered; staying in the current scene");
+    return false;
+  }
+  DoSceneLoad(*def);
+  return true;
+}
+
+void Engine::DoSceneLoad(const SceneDef& def) {
+  if (activeScene_) sceneUnloaded.Fire(activeScene_->name);
+  for (SceneObject* o : objects_)
+    if (!o->parent_ && !o->dontDestroyOnLoad_) Destroy(o);
+  Sweep();
+  delayedDestroys_.clear();
+  input_->Reset();
+  ++sceneGeneration_;
+  activeScene_ = &def;
+  clock_.levelLoadTime = clock_.scaledTime;
+  loadHistory.push_back(def.name);
+  ++buildDepth_;
+  Scene scene(def);
+  if (def.build) def.build(scene);
+  if (--buildDepth_ == 0) ActivatePending();
+  sceneLoaded.Fire(def.name);
+}
+
+void Engine::Clear() {
+  for (SceneObject* o : objects_)
+    if (!o->parent_) Destroy(o);
+  Sweep();
+  for (auto& r : routines_) r->stopped = true;
+  PruneRoutines();
+  timers_.clear();
+  delayedDestroys_.clear();
+  pendingCreate_.clear();
+}
+
+}  // namespace aq

@@ -1,0 +1,250 @@
+#include "aqsim/sim.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+
+#include "app/game_registry.h"
+#include "platform/camera.h"
+#include "platform/headless/headless.h"
+#include "platform/input.h"
+#include "platform/locale.h"
+#include "platform/prefs.h"
+#include "platform/sim_hooks.h"
+
+namespace aq::sim {
+namespace {
+
+bool ParseDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
+bool ParseKeyValue(const std::string& s, std::pair<std::string, std::string>& kv) {
+  auto eq = s.find('=');
+  if (eq == std::string::npos || eq == 0) return false;
+  kv = {s.substr(0, eq), s.substr(eq + 1)};
+  return true;
+}
+
+bool ParseTap(const std::string& s, Tap& t) {
+  auto comma = s.find(',');
+  auto at = s.find('@');
+  if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
+  double x, y, when;
+  if (!ParseDouble(s.substr(0, comma), x) || !ParseDouble(s.substr(comma + 1, at - comma - 1), y) ||
+      !ParseDouble(s.substr(at + 1), when) || when < 0)
+    return false;
+  t = {static_cast<float>(x), static_cast<float>(y), when};
+  return true;
+}
+
+bool PrefMatches(const std::pair<std::string, std::string>& kv) {
+  if (!Prefs::HasKey(kv.first)) return false;
+  switch (ClassifyValue(kv.second)) {
+    case ValueKind::Int: return Prefs::GetInt(kv.first) == std::atoi(kv.second.c_str()) && Prefs::GetString(kv.first).empty();
+    case ValueKind::Float: return std::fabs(Prefs::GetFloat(kv.first) - std::strtof(kv.second.c_str(), nullptr)) < 1e-6f;
+    case ValueKind::String: return Prefs::GetString(kv.first) == kv.second;
+  }
+  return false;
+}
+
+}  // namespace
+
+ValueKind ClassifyValue(const std::string& v) {
+  if (v.empty()) return ValueKind::String;
+  size_t i = (v[0] == '-' || v[0] == '+') ? 1 : 0;
+  bool digits = i < v.size();
+  for (size_t k = i; k < v.size(); ++k) digits &= std::isdigit(static_cast<unsigned char>(v[k])) != 0;
+  if (digits) {
+    errno = 0;
+    long long n = std::strtoll(v.c_str(), nullptr, 10);
+    if (errno == 0 && n >= INT32_MIN && n <= INT32_MAX) return ValueKind::Int;
+  }
+  double d;
+  if (v.find('.') != std::string::npos && ParseDouble(v, d)) return ValueKind::Float;
+  return ValueKind::String;
+}
+
+std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  bool sizeGiven = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto need = [&](std::string& v) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--scene") {
+      if (!need(o.scene)) return std::nullopt;
+    } else if (a == "--seconds") {
+      double s;
+      if (!need(v)) return std::nullopt;
+      if (!ParseDouble(v, s) || s <= 0) return error = "--seconds: '" + v + "' is not a positive number", std::nullopt;
+      o.seconds = s;
+    } else if (a == "--seed") {
+      if (!need(v)) return std::nullopt;
+      char* end = nullptr;
+      errno = 0;
+      unsigned long long s = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end || errno || v[0] == '-') return error = "--seed: '" + v + "' is not a whole number", std::nullopt;
+      o.seed = s;
+    } else if (a == "--prefs") {
+      if (!need(o.prefsPath)) return std::nullopt;
+    } else if (a == "--set") {
+      std::pair<std::string, std::string> kv;
+      if (!need(v)) return std::nullopt;
+      if (!ParseKeyValue(v, kv)) return error = "--set: '" + v + "' is not KEY=VALUE", std::nullopt;
+      o.sets.push_back(kv);
+    } else if (a == "--locale") {
+      if (!need(o.locale)) return std::nullopt;
+      if (Locales::IndexOf(o.locale) < 0) return error = "--locale: unknown locale '" + o.locale + "' (en, ja, ko, th, vi, es)", std::nullopt;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--until-scene") {
+      if (!need(o.untilScene)) return std::nullopt;
+    } else if (a == "--until-pref") {
+      std::pair<std::string, std::string> kv;
+      if (!need(v)) return std::nullopt;
+      if (!ParseKeyValue(v, kv)) return error = "--until-pref: '" + v + "' is not KEY=VALUE", std::nullopt;
+      o.untilPref = kv;
+    } else if (a == "--tap") {
+      Tap t;
+      if (!need(v)) return std::nullopt;
+      if (!ParseTap(v, t)) return error = "--tap: '" + v + "' is not X,Y@T", std::nullopt;
+      o.taps.push_back(t);
+    } else if (a == "--shot") {
+      if (!need(o.shotPath)) return std::nullopt;
+    } else if (a == "--size") {
+      if (!need(v)) return std::nullopt;
+      auto x = v.find('x');
+      double w, h;
+      if (x == std::string::npos || !ParseDouble(v.substr(0, x), w) || !ParseDouble(v.substr(x + 1), h) || w < 16 ||
+          h < 16 || w > 8192 || h > 8192 || w != std::floor(w) || h != std::floor(h))
+        return error = "--size: '" + v + "' is not WxH (16 to 8192 pixels each)", std::nullopt;
+      o.shotW = static_cast<int>(w);
+      o.shotH = static_cast<int>(h);
+      sizeGiven = true;
+    } else {
+      error = "unknown argument '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (sizeGiven && o.shotPath.empty()) return error = "--size needs --shot FILE.png", std::nullopt;
+  return o;
+}
+
+int Run(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.autoplay) {
+    err << "--autoplay: the bot is not part of this build yet\n";
+    return 2;
+  }
+  if (!o.shotPath.empty() && !ScreenshotMaker()) {
+    err << "--shot: this build has no drawing backend\n";
+    return 2;
+  }
+  std::string scene = o.scene;
+  if (scene.empty()) {
+    const char* first = StartSceneName();
+    if (!first) {
+      err << "no scene registered at build index 0; pass --scene NAME\n";
+      return 2;
+    }
+    scene = first;
+  }
+  if (!Scenes::Find(scene)) {
+    err << "unknown scene '" << scene << "'\n";
+    return 2;
+  }
+  HeadlessOptions ho;
+  ho.seed = o.seed;
+  ho.prefsPath = o.prefsPath;
+  if (!o.shotPath.empty()) {
+    ho.screenWidth = o.shotW;
+    ho.screenHeight = o.shotH;
+  }
+  HeadlessApp app(ho);
+  Engine& engine = app.GetEngine();
+  if (!o.locale.empty()) Locales::Select(o.locale);
+  {
+    Prefs::Batch batch;
+    for (auto& [k, v] : o.sets) {
+      switch (ClassifyValue(v)) {
+        case ValueKind::Int: Prefs::SetInt(k, std::atoi(v.c_str())); break;
+        case ValueKind::Float: Prefs::SetFloat(k, std::strtof(v.c_str(), nullptr)); break;
+        case ValueKind::String: Prefs::SetString(k, v); break;
+      }
+    }
+  }
+  engine.LoadSceneNow(scene);
+
+  constexpr double kDt = 1.0 / 60.0;
+  const auto frames = static_cast<uint64_t>(std::llround(o.seconds / kDt));
+  std::vector<bool> pressed(o.taps.size(), false), released(o.taps.size(), false);
+  uint64_t frame = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (; frame < frames; ++frame) {
+    const double now = frame * kDt;
+    for (size_t i = 0; i < o.taps.size(); ++i) {
+      Vec2 p = Camera::WorldToScreen({o.taps[i].x, o.taps[i].y});
+      if (pressed[i] && !released[i]) {
+        engine.Input().QueueRelease(p);
+        released[i] = true;
+      } else if (!pressed[i] && now + 1e-9 >= o.taps[i].at) {
+        engine.Input().QueuePress(p);
+        pressed[i] = true;
+      }
+    }
+    engine.RunFrame(kDt);
+    if (!o.untilScene.empty() && Scenes::ActiveName() == o.untilScene) {
+      ++frame;
+      break;
+    }
+    if (o.untilPref && PrefMatches(*o.untilPref)) {
+      ++frame;
+      break;
+    }
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+  if (!o.shotPath.empty()) {
+    std::string why;
+    if (!ScreenshotMaker()(o.shotPath, o.shotW, o.shotH, why)) {
+      err << "--shot: " << why << "\n";
+      return 2;
+    }
+  }
+  std::string scenes;
+  for (size_t i = 0; i < engine.loadHistory.size(); ++i) scenes += (i ? " > " : "") + engine.loadHistory[i];
+  out << "scene: " << Scenes::ActiveName() << "\n";
+  out << "scenes: " << scenes << "\n";
+  out << "sim_seconds: " << std::fixed;
+  out.precision(3);
+  out << frame * kDt << "\n";
+  out << "frames: " << frame << "\n";
+  bool eggsReported = false;
+  for (auto& [key, fn] : Figures())
+    if (auto v = fn()) {
+      out << key << ": " << *v << "\n";
+      eggsReported |= key == "eggs_bought";
+    }
+  out << "shells: " << Prefs::GetInt("shells") << "\n";
+  out << "level_passed: " << Prefs::GetInt("LevelPassed") << "\n";
+  if (!eggsReported) out << "eggs_bought: 0\n";
+  for (const std::string& tag : engine.LiveTags())
+    if (tag != "Untagged") out << "objects." << tag << ": " << CountWithTag(tag) << "\n";
+  out.precision(4);
+  out << "ms_per_frame: " << (frame ? ms / frame : 0.0) << "\n";
+  return 0;
+}
+
+}  // namespace aq::sim

@@ -1,0 +1,64 @@
+// artbake OUT_DIR [--only SHEET] [--check]
+// Draws every sprite sheet into OUT_DIR; --check then re-reads what was written and validates it.
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "art.h"
+#include "atlas_check.h"
+
+int main(int argc, char** argv) {
+  std::string out, only;
+  bool check = false;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
+      only = argv[++i];
+    } else if (!std::strcmp(argv[i], "--check")) {
+      check = true;
+    } else if (argv[i][0] != '-' && out.empty()) {
+      out = argv[i];
+    } else {
+      std::fprintf(stderr, "usage: artbake OUT_DIR [--only SHEET] [--check]\n");
+      return 2;
+    }
+  }
+  if (out.empty()) {
+    std::fprintf(stderr, "usage: artbake OUT_DIR [--only SHEET] [--check]\n");
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  auto t0 = std::chrono::steady_clock::now();
+  size_t total = 0;
+  bool ok = true;
+  try {
+    for (const aq::Sheet& s : aq::AllSheets()) {
+      if (!only.empty() && s.Name() != only) continue;
+      aq::BakeStats st = s.Bake(out);
+      if (!st.ok) {
+        std::fprintf(stderr, "artbake: %s\n", st.error.c_str());
+        ok = false;
+        continue;
+      }
+      total += st.pngBytes;
+      std::printf("%-10s %5d x %-5d %4d frames %9zu bytes\n", st.sheet.c_str(), st.width, st.height, st.frames,
+                  st.pngBytes);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "artbake: %s\n", e.what());
+    return 1;
+  }
+  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("artbake: %zu PNG bytes in %.2f s\n", total, secs);
+  if (check) {
+    int sheets = 0, sprites = 0;
+    auto bad = aq::CheckDirectory(out, &sheets, &sprites);
+    for (const auto& b : bad) std::fprintf(stderr, "artbake check: %s\n", b.c_str());
+    std::printf("artbake check: %d sheets, %d sprites, %zu problems\n", sheets, sprites, bad.size());
+    if (!bad.empty()) ok = false;
+  }
+  return ok ? 0 : 1;
+}

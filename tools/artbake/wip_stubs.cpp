@@ -1,0 +1,7 @@
+#include "art.h"
+namespace aq {
+void BuildBackdropSheet(Sheet&) {}
+void BuildFxSheet(Sheet&) {}
+void BuildFishSheet(Sheet&) {}
+void BuildAlienSheet(Sheet&) {}
+}

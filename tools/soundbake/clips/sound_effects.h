@@ -1,0 +1,28 @@
+#pragma once
+// The game's sound effects, each a short mono clip made from code.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "synth/dsp.h"
+
+namespace aq::soundbake {
+
+// How one effect is made, before the common finish.
+struct EffectRecipe {
+  const char* name;
+  Mono (*make)();
+};
+
+// Creatures, food, shots and aliens.
+const std::vector<EffectRecipe>& WorldEffects();
+// Buttons, money, rewards and game states.
+const std::vector<EffectRecipe>& InterfaceEffects();
+
+// Every effect name, world effects first.
+std::vector<std::string> EffectNames();
+// The finished effect: rumble removed, edges faded to zero, peak at about −3 dBFS.
+// Throws std::out_of_range on an unknown name.
+Mono RenderEffect(std::string_view name);
+
+}  // namespace aq::soundbake
