@@ -16,9 +16,9 @@ constexpr int64_t kDaysPer4Years = 1461;
 // About 300,000 years either way: far past any calendar date we print, far below int64 overflow.
 constexpr double kMaxOffsetSeconds = 1e13;
 
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",
-                                         "May",     "June",     "July",      "August",
-                                         "September", "October", "November", "December"};
+constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
 constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 std::optional<DateTime> g_fakeNow;
@@ -51,7 +51,8 @@ bool ReadNumber(std::string_view text, size_t& pos, int minDigits, int maxDigits
     ++count;
   }
   // A further digit means the field is longer than allowed.
-  if (count < minDigits || (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')) return false;
+  if (count < minDigits || (pos < text.size() && text[pos] >= '0' && text[pos] <= '9'))
+    return false;
   out = value;
   return true;
 }
@@ -98,7 +99,8 @@ DateTime DateTime::FromDays(int64_t daysSinceEpoch, int secondsOfDay) {
   int64_t days = daysSinceEpoch + FloorDiv(secondsOfDay, kSecondsPerDay);
   int64_t sod = secondsOfDay - FloorDiv(secondsOfDay, kSecondsPerDay) * kSecondsPerDay;
 
-  // Peel off 400-, 100-, 4- and 1-year blocks; the last century and year of a block are a day longer.
+  // Peel off 400-, 100-, 4- and 1-year blocks; the last century and year of a block are a day
+  // longer.
   int64_t cycles = FloorDiv(days, kDaysPer400Years);
   int64_t r = days - cycles * kDaysPer400Years;
   int64_t centuries = std::min<int64_t>(r / kDaysPer100Years, 3);

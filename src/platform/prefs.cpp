@@ -30,8 +30,6 @@ constexpr int kSchemaVersion = 1;
 constexpr const char* kSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ival INTEGER, "
     "fval REAL, sval TEXT) WITHOUT ROWID";
-constexpr const char* kColumns[5][2] = {
-    {"key", "TEXT"}, {"type", "INTEGER"}, {"ival", "INTEGER"}, {"fval", "REAL"}, {"sval", "TEXT"}};
 
 enum Type { kInt = 1, kFloat = 2, kString = 3 };
 
@@ -60,8 +58,14 @@ std::string Quote(const std::string& p) { return "'" + p + "'"; }
 
 Verdict FromCode(int rc) {
   switch (rc & 0xff) {
-    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_READONLY: case SQLITE_NOMEM:
-    case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_PERM: case SQLITE_INTERRUPT:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_INTERRUPT:
       return Verdict::Unusable;  // the file may be fine: never move a save aside for these
     default:
       return Verdict::Corrupt;
@@ -88,12 +92,13 @@ void CloseDb(sqlite3*& db) {
   db = nullptr;
 }
 
-// Sets up a connection that holds a valid store (or a memory one).
+// Sets up a connection to a file that holds a valid store.
 bool Configure(sqlite3* db, int& rc, std::string& why) {
   // WAL + synchronous=FULL: a commit is appended to the log and fsynced before the write returns.
-  // Appending once survives a killed process (the bytes are in the OS), the fsync survives power
-  // loss too, and a torn tail of the log is ignored at recovery, so a commit is all or nothing.
-  // Rollback journals would cost two syncs per write and block readers.
+  // The append alone survives a killed process (the bytes are in the OS); the fsync also survives
+  // power loss, and recovery ignores a torn tail of the log, so a commit is all or nothing.
+  // Cost on the dev machine: about 0.25 ms a plain write (NORMAL, without the fsync: 12 us).
+  // A rollback journal would need two syncs a write and block readers.
   std::vector<std::string> rows;
   if (!QueryTexts(db, "PRAGMA journal_mode=WAL", rows, rc) ||
       !QueryTexts(db, "PRAGMA synchronous=FULL", rows, rc)) {
@@ -119,7 +124,9 @@ Attempt OpenExisting(const std::string& path) {
     CloseDb(a.db);
     return Attempt{v, nullptr, std::move(why)};
   };
-  if (rc != SQLITE_OK) return fail(Verdict::Corrupt, std::string("cannot be opened (") + sqlite3_errstr(rc) + ")");
+  if (rc != SQLITE_OK) {
+    return fail(Verdict::Corrupt, std::string("cannot be opened (") + sqlite3_errstr(rc) + ")");
+  }
   if (sqlite3_db_readonly(a.db, "main") == 1) return fail(Verdict::Unusable, "is read-only");
 
   // Check before configuring: switching a foreign file to WAL would already change it.
@@ -129,30 +136,21 @@ Attempt OpenExisting(const std::string& path) {
     return fail(FromCode(rc), std::string("cannot be checked (") + sqlite3_errmsg(a.db) + ")");
   }
   if (rows.size() != 1 || rows[0] != "ok") {
-    return fail(Verdict::Corrupt, "fails its check (" + (rows.empty() ? "no result" : rows[0]) + ")");
+    return fail(Verdict::Corrupt,
+                "fails its check (" + (rows.empty() ? "no result" : rows[0]) + ")");
   }
-  std::vector<std::string> appId, version;
-  if (!QueryTexts(a.db, "PRAGMA application_id", appId, rc) ||
-      !QueryTexts(a.db, "PRAGMA user_version", version, rc)) {
+  // Ours only: our stamp, our version and exactly the table we create.
+  std::vector<std::string> id, version, table;
+  if (!QueryTexts(a.db, "PRAGMA application_id", id, rc) ||
+      !QueryTexts(a.db, "PRAGMA user_version", version, rc) ||
+      !QueryTexts(a.db, "SELECT sql FROM sqlite_master WHERE name = 'prefs'", table, rc)) {
     return fail(FromCode(rc), std::string("cannot be read (") + sqlite3_errmsg(a.db) + ")");
   }
-  if (appId.empty() || appId[0] != std::to_string(kApplicationId) || version.empty() ||
-      version[0] != std::to_string(kSchemaVersion)) {
+  using Rows = std::vector<std::string>;
+  if (id != Rows{std::to_string(kApplicationId)} ||
+      version != Rows{std::to_string(kSchemaVersion)} || table != Rows{kSchema}) {
     return fail(Verdict::Corrupt, "is not a save store");
   }
-  sqlite3_stmt* info = nullptr;
-  size_t col = 0;
-  bool match = sqlite3_prepare_v2(a.db, "PRAGMA table_info(prefs)", -1, &info, nullptr) == SQLITE_OK;
-  while (match && sqlite3_step(info) == SQLITE_ROW) {
-    auto text = [&](int i) {
-      const unsigned char* t = sqlite3_column_text(info, i);
-      return std::string(t ? reinterpret_cast<const char*>(t) : "");
-    };
-    match = col < 5 && text(1) == kColumns[col][0] && text(2) == kColumns[col][1];
-    ++col;
-  }
-  sqlite3_finalize(info);
-  if (!match || col != 5) return fail(Verdict::Corrupt, "has another layout");
   std::string why;
   if (!Configure(a.db, rc, why)) return fail(FromCode(rc), "cannot be used (" + why + ")");
   return a;
@@ -219,7 +217,8 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& why) {
   std::string base = path + ".corrupt-" + stamp;
   std::error_code ec;
   aside = base;
-  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)) || fs::exists(aside + "-wal", ec); ++n) {
+  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)) || fs::exists(aside + "-wal", ec);
+       ++n) {
     aside = base + "-" + std::to_string(n);
   }
   fs::rename(path, aside, ec);
@@ -239,22 +238,25 @@ bool Prepare(sqlite3* db) {
     return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) == SQLITE_OK;
   };
   return prep("SELECT type, ival, sval FROM prefs WHERE key = ?1", &g.get) &&
-         prep("INSERT OR REPLACE INTO prefs(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)",
-              &g.put) &&
+         prep(
+             "INSERT OR REPLACE INTO prefs(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)",
+             &g.put) &&
          prep("DELETE FROM prefs WHERE key = ?1", &g.del) && prep("DELETE FROM prefs", &g.delAll);
 }
 
 void Install(sqlite3* db, const std::string& path) {
   g.db = db;
   g.path = path;
-  if (!Prepare(db)) LogError(std::string("Prefs: cannot prepare statements: ") + sqlite3_errmsg(db));
+  if (!Prepare(db))
+    LogError(std::string("Prefs: cannot prepare statements: ") + sqlite3_errmsg(db));
 }
 
 void OpenMemory() {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) LogError(std::string("Prefs: cannot make a memory store: ") + sqlite3_errstr(rc));
+  if (rc != SQLITE_OK)
+    LogError(std::string("Prefs: cannot make a memory store: ") + sqlite3_errstr(rc));
   Install(db, "");
 }
 
@@ -304,15 +306,15 @@ void Put(std::string_view key, Type type, int64_t ival, const double* fval, std:
   RunWrite(st);
 }
 
-// Calls read(stmt) when key holds the wanted type.
+// Looks key up; read(stmt) sees its row (type, ival, sval) when there is one.
 template <typename F>
-bool Get(std::string_view key, Type type, F&& read) {
+bool Lookup(std::string_view key, F&& read) {
   Db();
   sqlite3_stmt* st = g.get;
   if (!st) return false;
   BindKey(st, key);
-  bool found = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == type;
-  if (found) read(st);
+  bool found = sqlite3_step(st) == SQLITE_ROW;
+  if (found) read(st, sqlite3_column_int(st, 0));
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
   return found;
@@ -377,15 +379,18 @@ const std::string& Prefs::Path() { return g.path; }
 
 int Prefs::GetInt(std::string_view key, int def) {
   int64_t v = def;
-  Get(key, kInt, [&](sqlite3_stmt* st) { v = sqlite3_column_int64(st, 1); });
-  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  Lookup(key, [&](sqlite3_stmt* st, int type) {
+    if (type == kInt) v = sqlite3_column_int64(st, 1);
+  });
+  return static_cast<int>(
+      std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float Prefs::GetFloat(std::string_view key, float def) {
   float v = def;
   // The exact bits live in ival (fval is there to read by eye), so NaN and -0 survive.
-  Get(key, kFloat, [&](sqlite3_stmt* st) {
+  Lookup(key, [&](sqlite3_stmt* st, int type) {
+    if (type != kFloat) return;
     auto bits = static_cast<uint32_t>(sqlite3_column_int64(st, 1));
     std::memcpy(&v, &bits, sizeof v);
   });
@@ -394,7 +399,8 @@ float Prefs::GetFloat(std::string_view key, float def) {
 
 std::string Prefs::GetString(std::string_view key, std::string_view def) {
   std::string v(def);
-  Get(key, kString, [&](sqlite3_stmt* st) {
+  Lookup(key, [&](sqlite3_stmt* st, int type) {
+    if (type != kString) return;
     const unsigned char* t = sqlite3_column_text(st, 2);
     v.assign(t ? reinterpret_cast<const char*>(t) : "", sqlite3_column_bytes(st, 2));
   });
@@ -410,17 +416,12 @@ void Prefs::SetFloat(std::string_view key, float v) {
   Put(key, kFloat, bits, &d, {});
 }
 
-void Prefs::SetString(std::string_view key, std::string_view v) { Put(key, kString, 0, nullptr, v); }
+void Prefs::SetString(std::string_view key, std::string_view v) {
+  Put(key, kString, 0, nullptr, v);
+}
 
 bool Prefs::HasKey(std::string_view key) {
-  Db();
-  sqlite3_stmt* st = g.get;
-  if (!st) return false;
-  BindKey(st, key);
-  bool found = sqlite3_step(st) == SQLITE_ROW;
-  sqlite3_reset(st);
-  sqlite3_clear_bindings(st);
-  return found;
+  return Lookup(key, [](sqlite3_stmt*, int) {});
 }
 
 void Prefs::DeleteKey(std::string_view key) {
@@ -438,7 +439,8 @@ void Prefs::DeleteAll() {
 bool Prefs::IntegrityOk() {
   std::vector<std::string> rows;
   int rc = SQLITE_OK;
-  return QueryTexts(Db(), "PRAGMA integrity_check", rows, rc) && rows.size() == 1 && rows[0] == "ok";
+  return QueryTexts(Db(), "PRAGMA integrity_check", rows, rc) && rows.size() == 1 &&
+         rows[0] == "ok";
 }
 
 Prefs::Batch::Batch() : uncaught_(std::uncaught_exceptions()) {

@@ -4,25 +4,12 @@
 
 namespace aq {
 namespace {
-
-constexpr uint64_t kMultiplier = 6364136223846793005ULL;
-// Stream 54 of the PCG reference demo, so our first numbers can be checked against its output.
-constexpr uint64_t kIncrement = (54ULL << 1) | 1ULL;
-
-Rng g_random(0);
-
+constinit Rng g_random(0);
 }  // namespace
-
-Rng::Rng(uint64_t seed) {
-  // The reference seeding: one step, add the seed, one more step.
-  NextU32();
-  state_ += seed;
-  NextU32();
-}
 
 uint32_t Rng::NextU32() {
   uint64_t old = state_;
-  state_ = old * kMultiplier + kIncrement;
+  Step();
   auto xorshifted = static_cast<uint32_t>(((old >> 18) ^ old) >> 27);
   auto rot = static_cast<uint32_t>(old >> 59);
   return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));

@@ -8,7 +8,13 @@ namespace aq {
 // An independent stream; the global Random functions use one of these.
 class Rng {
  public:
-  explicit Rng(uint64_t seed);
+  // The reference seeding: one step, add the seed, one more step. constexpr so the global
+  // generator is ready before any static initialiser draws from it.
+  constexpr explicit Rng(uint64_t seed) {
+    Step();
+    state_ += seed;
+    Step();
+  }
   uint32_t NextU32();
   // Uniform in [0, 1], both ends included.
   float Value();
@@ -23,6 +29,10 @@ class Rng {
   static float Lerp(float a, float b, float t);
 
  private:
+  static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
+  // Stream 54 of the PCG reference demo, so our first numbers can be checked against its output.
+  static constexpr uint64_t kIncrement = (54ULL << 1) | 1ULL;
+  constexpr void Step() { state_ = state_ * kMultiplier + kIncrement; }
   uint64_t state_ = 0;
 };
 

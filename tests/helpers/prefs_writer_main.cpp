@@ -35,7 +35,8 @@ struct Op {
 };
 
 std::string MakeText(aq::Rng& rng) {
-  static const char* pieces[] = {"a", "Z", " ", "'", "\"", "''", "\\", "%s", "\xc3\xa9", "\xf0\x9f\x90\x9f", ";", "\n"};
+  static const char* pieces[] = {
+      "a", "Z", " ", "'", "\"", "''", "\\", "%s", "\xc3\xa9", "\xf0\x9f\x90\x9f", ";", "\n"};
   // Mostly short, now and then very long, so some commits span many pages.
   int len = rng.Range(0, 20) == 0 ? 100 * 1024 : rng.Range(0, 3000);
   std::string s;
@@ -46,8 +47,9 @@ std::string MakeText(aq::Rng& rng) {
 Op RandomOp(aq::Rng& rng) {
   Op op;
   int roll = rng.Range(0, 100);
-  op.key = "k";
-  op.key += std::to_string(rng.Range(0, 48));
+  char key[16];
+  std::snprintf(key, sizeof key, "k%d", rng.Range(0, 48));
+  op.key = key;
   if (roll < 45) {
     op.kind = Op::Int;
     op.ival = static_cast<int>(rng.NextU32());
@@ -88,10 +90,18 @@ std::string Describe(const Op& op, long step) {
 
 void Apply(const Op& op) {
   switch (op.kind) {
-    case Op::Int: aq::Prefs::SetInt(op.key, op.ival); break;
-    case Op::Float: aq::Prefs::SetFloat(op.key, op.fval); break;
-    case Op::Str: aq::Prefs::SetString(op.key, op.sval); break;
-    case Op::Del: aq::Prefs::DeleteKey(op.key); break;
+    case Op::Int:
+      aq::Prefs::SetInt(op.key, op.ival);
+      break;
+    case Op::Float:
+      aq::Prefs::SetFloat(op.key, op.fval);
+      break;
+    case Op::Str:
+      aq::Prefs::SetString(op.key, op.sval);
+      break;
+    case Op::Del:
+      aq::Prefs::DeleteKey(op.key);
+      break;
   }
 }
 

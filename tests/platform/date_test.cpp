@@ -64,29 +64,29 @@ TEST(DateTime, RejectsMalformedOrOutOfRangeText) {
       "",
       "      ",
       "abc",
-      "13/1/2020 1:00:00 AM",     // month
+      "13/1/2020 1:00:00 AM",  // month
       "0/1/2020 1:00:00 AM",
-      "2/30/2021 1:00:00 AM",     // no such day
-      "2/29/2021 1:00:00 AM",     // not a leap year
-      "2/29/1900 1:00:00 AM",     // century, not a leap year
+      "2/30/2021 1:00:00 AM",  // no such day
+      "2/29/2021 1:00:00 AM",  // not a leap year
+      "2/29/1900 1:00:00 AM",  // century, not a leap year
       "4/31/2021 1:00:00 AM",
       "1/0/2020 1:00:00 AM",
-      "1/1/0000 1:00:00 AM",      // there is no year 0
+      "1/1/0000 1:00:00 AM",  // there is no year 0
       "1/1/2020 25:00:00",
       "1/1/2020 24:00:00",
-      "1/1/2020 13:00:00 PM",     // 12-hour form with a 24-hour hour
+      "1/1/2020 13:00:00 PM",  // 12-hour form with a 24-hour hour
       "1/1/2020 0:00:00 AM",
       "1/1/2020 1:60:00 AM",
       "1/1/2020 1:00:60 AM",
-      "1/1/2020 1:0:00 AM",       // minutes need two digits
-      "1/1/20 1:00:00 AM",        // two-digit year
+      "1/1/2020 1:0:00 AM",  // minutes need two digits
+      "1/1/20 1:00:00 AM",   // two-digit year
       "1/1/20201 1:00:00 AM",
       "99999999999/1/2020 1:00:00 AM",
       "1/1/2020 99999999999:00:00",
       "1/1/2020 1:00:00 AM junk",
       "1/1/2020 1:00:00 AMX",
       "1/1/2020 1:00:00 XM",
-      "1/1/2020 1:00:00  AM",     // two spaces inside
+      "1/1/2020 1:00:00  AM",  // two spaces inside
       "1/1/2020  1:00:00 AM",
       "1/1/2020 1:00:00 am",
       "1/1/2020 1:00:00x",
@@ -184,16 +184,13 @@ TEST(DateTime, DayOfYearAndWeek) {
     int dayOfYear, dayOfWeek;
   };
   const Case cases[] = {
-      {D(2024, 1, 1), 1, 1},       // Monday
-      {D(2024, 2, 29), 60, 4},     // Thursday
-      {D(2024, 3, 1), 61, 5},
-      {D(2024, 12, 31), 366, 2},
-      {D(2023, 12, 31), 365, 0},   // Sunday
-      {D(2023, 3, 1), 60, 3},
-      {D(2000, 1, 1), 1, 6},       // Saturday
-      {D(1970, 1, 1), 1, 4},       // Thursday
-      {D(1, 1, 1), 1, 1},          // Monday
-      {D(2026, 3, 7), 66, 6},      // Saturday
+      {D(2024, 1, 1), 1, 1},                                                          // Monday
+      {D(2024, 2, 29), 60, 4},                                                        // Thursday
+      {D(2024, 3, 1), 61, 5},  {D(2024, 12, 31), 366, 2}, {D(2023, 12, 31), 365, 0},  // Sunday
+      {D(2023, 3, 1), 60, 3},  {D(2000, 1, 1), 1, 6},                                 // Saturday
+      {D(1970, 1, 1), 1, 4},                                                          // Thursday
+      {D(1, 1, 1), 1, 1},                                                             // Monday
+      {D(2026, 3, 7), 66, 6},                                                         // Saturday
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date.ToString());

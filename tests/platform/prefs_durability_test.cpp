@@ -121,8 +121,12 @@ Slot ReadActual(const std::string& key) {
     std::memcpy(&v.bits, &a, sizeof a);
     return v;
   }
-  std::string s = Prefs::GetString(key, "\x01" "a");
-  if (s == Prefs::GetString(key, "\x01" "b")) {
+  std::string s = Prefs::GetString(key,
+                                   "\x01"
+                                   "a");
+  if (s == Prefs::GetString(key,
+                            "\x01"
+                            "b")) {
     v.type = 's';
     v.len = s.size();
     v.hash = Hash(s);
@@ -154,7 +158,8 @@ struct ChildRun {
 };
 
 // Starts the writer, reads its output for delayMs, then SIGKILLs it.
-ChildRun RunAndKill(const std::string& writer, const std::string& store, uint64_t seed, int delayMs) {
+ChildRun RunAndKill(const std::string& writer, const std::string& store, uint64_t seed,
+                    int delayMs) {
   ChildRun run;
   int fds[2];
   if (pipe(fds) != 0) return run;
@@ -164,7 +169,8 @@ ChildRun RunAndKill(const std::string& writer, const std::string& store, uint64_
     dup2(fds[1], STDOUT_FILENO);
     close(fds[0]);
     close(fds[1]);
-    execl(writer.c_str(), writer.c_str(), store.c_str(), seedText.c_str(), static_cast<char*>(nullptr));
+    execl(writer.c_str(), writer.c_str(), store.c_str(), seedText.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -174,7 +180,8 @@ ChildRun RunAndKill(const std::string& writer, const std::string& store, uint64_
   for (;;) {
     int wait = -1;
     if (!sent) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) {
         kill(pid, SIGKILL);
         sent = true;
@@ -238,7 +245,9 @@ TEST(PrefsDurability, KilledWriterKeepsEveryAcknowledgedWriteAndWholeBatches) {
   const int rounds = 40;
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int delayMs = timing.Range(2, 60);
+    // Mostly short runs; every fifth one lasts long enough for the log to fill up and be
+    // checkpointed into the main file, so some kills land during or after that too.
+    int delayMs = round % 5 == 4 ? timing.Range(150, 400) : timing.Range(2, 60);
     ChildRun run = RunAndKill(writer, store, 1000 + round, delayMs);
     ASSERT_TRUE(run.killed) << "writer exited by itself with code " << run.exitCode;
 
@@ -286,8 +295,8 @@ TEST(PrefsDurability, KilledWriterKeepsEveryAcknowledgedWriteAndWholeBatches) {
                       << (want != was ? " or " + Show(want) : "");
       }
     }
-    ASSERT_TRUE(matchesApplied || matchesBefore) << "step " << (inFlight ? inFlight->id : -1)
-                                                 << " was applied only in part";
+    ASSERT_TRUE(matchesApplied || matchesBefore)
+        << "step " << (inFlight ? inFlight->id : -1) << " was applied only in part";
     if (inFlight && !matchesBefore) {
       state = applied;
       ++inFlightKept;
@@ -296,9 +305,10 @@ TEST(PrefsDurability, KilledWriterKeepsEveryAcknowledgedWriteAndWholeBatches) {
     }
     Prefs::Close();
   }
-  std::printf("[ durability ] %d rounds: %d acknowledged steps (%d batches) all present; "
-              "in-flight step kept %d times, dropped %d times\n",
-              rounds, acked, batchesAcked, inFlightKept, inFlightDropped);
+  std::printf(
+      "[ durability ] %d rounds: %d acknowledged steps (%d batches) all present; "
+      "in-flight step kept %d times, dropped %d times\n",
+      rounds, acked, batchesAcked, inFlightKept, inFlightDropped);
   // Guards against a run where the writer never got going and nothing was really checked.
   EXPECT_GT(acked, 200);
   EXPECT_GT(batchesAcked, 50);

@@ -49,14 +49,16 @@ std::string ReadFile(const fs::path& p) {
 }
 
 void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(p, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Runs SQL on the file through a connection of its own, as another process would see it.
 void RawExec(const fs::path& p, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
   sqlite3_close(db);
 }
 
@@ -65,7 +67,8 @@ int64_t RawCount(const fs::path& p, const std::string& where = "1") {
   sqlite3_stmt* st = nullptr;
   int64_t n = -1;
   if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-      sqlite3_prepare_v2(db, ("SELECT count(*) FROM prefs WHERE " + where).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, ("SELECT count(*) FROM prefs WHERE " + where).c_str(), -1, &st,
+                         nullptr) == SQLITE_OK &&
       sqlite3_step(st) == SQLITE_ROW) {
     n = sqlite3_column_int64(st, 0);
   }
@@ -85,7 +88,8 @@ std::vector<fs::path> AsideFiles(const fs::path& dir) {
   std::vector<fs::path> out;
   for (const auto& e : fs::directory_iterator(dir)) {
     std::string name = e.path().filename().string();
-    if (name.find(".corrupt-") != std::string::npos && name.find("-wal") == std::string::npos) out.push_back(e.path());
+    if (name.find(".corrupt-") != std::string::npos && name.find("-wal") == std::string::npos)
+      out.push_back(e.path());
   }
   return out;
 }
@@ -122,15 +126,31 @@ TEST_F(PrefsTest, WorksInMemoryWithoutOpen) {
 
 // Values round-trip exactly, both in memory and through a file that is closed and reopened.
 TEST_F(PrefsTest, ValuesRoundTripExactly) {
-  const int ints[] = {0, 1, -1, 42, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-  const float floats[] = {0.0f, -0.0f, 0.1f, -1234.5678f, 1e-45f, 3.4028235e38f,
-                          std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+  const int ints[] = {
+      0, 1, -1, 42, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  const float floats[] = {0.0f,
+                          -0.0f,
+                          0.1f,
+                          -1234.5678f,
+                          1e-45f,
+                          3.4028235e38f,
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
                           std::numeric_limits<float>::quiet_NaN()};
   const std::string strings[] = {
-      "", "plain", "it's", "say \"hi\"", "'); DROP TABLE prefs; --", "%s %d ?1 :key @x $y",
-      "back\\slash", "line\nbreak\ttab", "caf\xc3\xa9 \xf0\x9f\x90\x9f \xe6\xb0\xb4\xe6\x97\x8f", std::string(100 * 1024, 'x') + "end",
+      "",
+      "plain",
+      "it's",
+      "say \"hi\"",
+      "'); DROP TABLE prefs; --",
+      "%s %d ?1 :key @x $y",
+      "back\\slash",
+      "line\nbreak\ttab",
+      "caf\xc3\xa9 \xf0\x9f\x90\x9f \xe6\xb0\xb4\xe6\x97\x8f",
+      std::string(100 * 1024, 'x') + "end",
   };
-  const std::string keys[] = {"", "k", "it's a key", "\"q\"", "sp ace", "\xf0\x9f\x90\x9f", std::string(500, 'k')};
+  const std::string keys[] = {
+      "", "k", "it's a key", "\"q\"", "sp ace", "\xf0\x9f\x90\x9f", std::string(500, 'k')};
 
   for (bool file : {false, true}) {
     SCOPED_TRACE(file ? "file" : "memory");
@@ -149,17 +169,20 @@ TEST_F(PrefsTest, ValuesRoundTripExactly) {
     for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(Prefs::GetInt(Key("i", i), 7), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i) {
       float got = Prefs::GetFloat(Key("f", i), 7.0f);
-      EXPECT_EQ(std::memcmp(&got, &floats[i], sizeof got), 0) << "float " << i << " came back as " << got;
+      EXPECT_EQ(std::memcmp(&got, &floats[i], sizeof got), 0)
+          << "float " << i << " came back as " << got;
     }
     for (size_t i = 0; i < std::size(strings); ++i) {
       EXPECT_EQ(Prefs::GetString(Key("s", i), "default"), strings[i]) << "string " << i;
     }
-    for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(Prefs::GetInt(keys[i]), static_cast<int>(i) + 100);
+    for (size_t i = 0; i < std::size(keys); ++i)
+      EXPECT_EQ(Prefs::GetInt(keys[i]), static_cast<int>(i) + 100);
     EXPECT_TRUE(Prefs::IntegrityOk());
   }
   // The injection-looking value did nothing to the table.
   Prefs::Close();
-  EXPECT_GE(RawCount(path), 30);
+  EXPECT_EQ(RawCount(path),
+            std::ssize(ints) + std::ssize(floats) + std::ssize(strings) + std::ssize(keys));
 }
 
 TEST_F(PrefsTest, KeyHoldsOneTypeAndWrongTypeReadsDefault) {
@@ -371,7 +394,10 @@ const CorruptCase kCorruptCases[] = {
        WriteFile(p, bytes);
      }},
     {"other schema",
-     [](const fs::path& p) { RawExec(p, "CREATE TABLE players(id INTEGER, name TEXT); INSERT INTO players VALUES(1, 'x')"); }},
+     [](const fs::path& p) {
+       RawExec(p,
+               "CREATE TABLE players(id INTEGER, name TEXT); INSERT INTO players VALUES(1, 'x')");
+     }},
     {"same table name, other columns",
      [](const fs::path& p) { RawExec(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"); }},
     {"a directory",
@@ -395,7 +421,8 @@ TEST_F(PrefsTest, BadFilesAreMovedAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(Prefs::Open(path));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].level, LogLevel::Warn);
-    EXPECT_NE(log.lines[0].text.find("save.db.corrupt-20260307-160509"), std::string::npos) << log.lines[0].text;
+    EXPECT_NE(log.lines[0].text.find("save.db.corrupt-20260307-160509"), std::string::npos)
+        << log.lines[0].text;
 
     fs::path aside = path + ".corrupt-20260307-160509";
     ASSERT_TRUE(fs::exists(aside));
@@ -471,7 +498,8 @@ TEST_F(PrefsTest, LeftoversBesideAMissingStoreAreIgnored) {
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; INSERT INTO prefs VALUES('ghost', 1, 1, NULL, NULL)",
+    sqlite3_exec(db,
+                 "PRAGMA wal_autocheckpoint=0; INSERT INTO prefs VALUES('ghost', 1, 1, NULL, NULL)",
                  nullptr, nullptr, nullptr);
     fs::copy_file(other.string() + "-wal", path + "-wal");
     sqlite3_close(db);

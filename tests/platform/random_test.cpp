@@ -61,7 +61,8 @@ TEST(Random, IntRangeStaysInsideAndReachesBothEnds) {
   struct Case {
     int a, b;
   };
-  const Case cases[] = {{0, 3}, {-5, -2}, {-1, 1}, {10, 11}, {INT_MAX - 2, INT_MAX}, {INT_MIN, INT_MIN + 3}};
+  const Case cases[] = {
+      {0, 3}, {-5, -2}, {-1, 1}, {10, 11}, {INT_MAX - 2, INT_MAX}, {INT_MIN, INT_MIN + 3}};
   Rng rng(5);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.a) + ".." + std::to_string(c.b));
@@ -136,7 +137,8 @@ TEST(Random, FloatRangeIsClosedAtBothEnds) {
   EXPECT_GT(Rng::ToUnit(0x100u), 0.0f);
 
   // Ends come out exactly, also for values whose difference does not round back.
-  const float pairs[][2] = {{0.1f, 0.3f}, {-1.0f, 1.0f}, {2.0f, -3.5f}, {1e-7f, 1e7f}, {5.0f, 5.0f}};
+  const float pairs[][2] = {
+      {0.1f, 0.3f}, {-1.0f, 1.0f}, {2.0f, -3.5f}, {1e-7f, 1e7f}, {5.0f, 5.0f}};
   for (const auto& p : pairs) {
     SCOPED_TRACE(std::to_string(p[0]) + ", " + std::to_string(p[1]));
     EXPECT_EQ(Rng::Lerp(p[0], p[1], 0.0f), p[0]);
