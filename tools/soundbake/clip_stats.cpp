@@ -27,9 +27,10 @@ ClipStats Measure(const std::vector<Mono>& channels) {
   ClipStats s;
   if (channels.empty() || channels[0].empty()) return s;
   const size_t n = channels[0].size();
-  const size_t edge = std::min<size_t>(Frames(0.001), n);
+  const size_t edge = std::min<size_t>(4, n);
   const size_t window = std::min<size_t>(Frames(0.25), n);
   const size_t near = std::min<size_t>(64, n - 1);
+  const size_t wide = std::min<size_t>(512, n - 1);
   float peak = 0.0f;
   double power = 0.0, head = 0.0, tail = 0.0, stepSum = 0.0;
   for (const Mono& c : channels) {
@@ -38,8 +39,10 @@ ClipStats Measure(const std::vector<Mono>& channels) {
     s.headLevel = std::max(s.headLevel, MaxAbs(c, 0, edge));
     s.tailLevel = std::max(s.tailLevel, MaxAbs(c, n - edge, n));
     s.seamJump = std::max(s.seamJump, std::abs(c[0] - c[n - 1]));
-    for (size_t i = 1; i <= near; ++i) {
-      stepSum += std::abs(c[i] - c[i - 1]) + std::abs(c[n - i] - c[n - i - 1]);
+    for (size_t i = 1; i <= wide; ++i) {
+      float a = std::abs(c[i] - c[i - 1]), b = std::abs(c[n - i] - c[n - i - 1]);
+      if (i <= near) stepSum += a + b;
+      s.seamLocalMax = std::max({s.seamLocalMax, a, b});
     }
     head += MeanSquare(c, 0, window);
     tail += MeanSquare(c, n - window, n);

@@ -105,7 +105,7 @@ Mono EggCrack() {
 // Brass-like note: a saw whose filter opens on the attack.
 Mono Horn(const char* note, double seconds) {
   return Tone({.wave = Wave::Saw, .seconds = seconds, .hz = Hz(note),
-               .env = {0.02f, 0.12f, 0.75f, std::min(0.3, seconds * 0.4)}, .vibratoHz = 5.5,
+               .env = {0.02f, 0.12f, 0.75f, static_cast<float>(std::min(0.3, seconds * 0.4))}, .vibratoHz = 5.5,
                .vibratoCents = seconds > 0.5 ? 10.0 : 0.0, .filterHz = 3800,
                .filterEndHz = 1500});
 }
@@ -120,7 +120,8 @@ Mono LevelComplete() {
   s.Add(0.84, Horn("G5", 1.1), 0.55f);
   for (const char* n : {"C4", "E4", "G4", "C5"}) s.Add(0.84, Horn(n, 1.1), 0.22f);
   for (double at : {0.36, 0.84}) {
-    s.Add(at, Tone({.seconds = 0.4, .hz = 110, .endHz = 80, .tau = 0.15}), 0.7f);
+    // A soft timpani under the horns; louder and it would set the peak and bury the tune.
+    s.Add(at, Tone({.seconds = 0.4, .hz = 110, .endHz = 80, .tau = 0.15}), 0.35f);
   }
   const char* shine[] = {"C7", "E7", "G7", "C8"};
   for (int k = 0; k < 4; ++k) s.Add(1.0 + 0.06 * k, Ding(shine[k], 0.5, 0.15), 0.15f);

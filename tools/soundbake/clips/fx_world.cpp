@@ -1,4 +1,5 @@
 // Effects of the tank itself: creatures eating and growing, food, shots and aliens.
+#include <algorithm>
 #include <cmath>
 
 #include "clips/sketch.h"
@@ -76,7 +77,7 @@ Mono Zap(int level) {
     double detune = 1.0 + 0.013 * v;
     s.Add(0.0, Tone({.wave = v % 2 ? Wave::Square : Wave::Saw, .seconds = seconds,
                      .hz = (2300.0 - 250 * level) * detune, .endHz = 260.0 / detune,
-                     .glide = seconds * 0.8, .env = {0.002f, 0.05f, 0.6f, seconds * 0.5f},
+                     .glide = seconds * 0.8, .env = {0.002f, 0.05f, 0.6f, static_cast<float>(seconds * 0.5)},
                      .filterHz = 7000, .filterEndHz = 1200}), 0.5f);
   }
   if (level > 0) {
@@ -102,7 +103,9 @@ Mono AlienWarning() {
     double t = static_cast<double>(i) / kSampleRate;
     double hz = 560.0 + 330.0 * (0.5 - 0.5 * std::cos(kTwoPi * t * 2.0 / seconds));
     float x = 0.7f * tri.Next(hz) + 0.3f * sq.Next(hz);
-    float env = static_cast<float>(std::min({1.0, t / 0.03, (seconds - t) / 0.1}));
+    // Each sweep swells as it climbs, so the alarm pulses instead of droning.
+    double swell = 0.6 + 0.4 * std::sin(kPi * std::fmod(t * 2.0 / seconds, 1.0));
+    float env = static_cast<float>(swell * std::min({1.0, t / 0.03, (seconds - t) / 0.1}));
     out[i] = lp.Next(x, 2600.0f) * env;
   }
   return out;

@@ -1,5 +1,6 @@
 #include "clips/music.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "synth/space.h"
@@ -9,6 +10,9 @@ namespace aq::soundbake {
 namespace {
 
 constexpr float kMusicPeakDb = -3.0f;
+// Level of every track measured above the bass (see Loudness), so a change of scene does not
+// jump in volume. Tracks whose peaks forbid it stay a little under.
+constexpr float kMusicLoudnessDb = -18.5f;
 // Long enough for the slowest pad release and a crash to ring out before it is folded back.
 constexpr double kTailSeconds = 4.0;
 
@@ -41,6 +45,19 @@ void PlayNotes(Buses& b, const std::vector<NoteEvent>& notes, Instrument instrum
                       n.velocity);
     b.Add(v, Frames(n.start * secondsPerBeat), 1.0f, place);
   }
+}
+
+// RMS of both channels above 150 Hz, in dB: deep bass weighs little in how loud music feels.
+float Loudness(const Stereo& s) {
+  double sum = 0.0;
+  for (const Mono* m : {&s.left, &s.right}) {
+    Svf hp(Svf::Mode::High, 0.7f);
+    for (float x : *m) {
+      float y = hp.Next(x, 150.0f);
+      sum += static_cast<double>(y) * y;
+    }
+  }
+  return 10.0f * static_cast<float>(std::log10(std::max(sum / (2.0 * s.Frames()), 1e-12)));
 }
 
 }  // namespace
@@ -104,6 +121,9 @@ Stereo RenderSong(const Song& song) {
   SoftClip(out.left, 1.6f);
   SoftClip(out.right, 1.6f);
   NormalisePeak(out, kMusicPeakDb);
+  float cut = std::min(0.0f, kMusicLoudnessDb - Loudness(out));
+  Scale(out.left, DbToGain(cut));
+  Scale(out.right, DbToGain(cut));
   return out;
 }
 

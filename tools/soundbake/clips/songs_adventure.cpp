@@ -153,7 +153,10 @@ Song BossSong() {
              {Drum::Snare, "........x.......|........x.....o.", {0.6f, 0.05f, 0.25f}},
              {Drum::HatClosed, "x.x.x.x.x.x.x.x.", {0.18f, 0.3f, 0.05f}},
              {Drum::Tom, Bars({Repeat(kPlainBar, 3), "........h.m.l.l."}), {0.5f, -0.2f, 0.2f}},
-             {Drum::Crash, Bars({"x...............", Repeat(kPlainBar, 7)}), {0.2f, -0.2f, 0.3f}}};
+             {Drum::Crash,
+              Bars({"x...............", Repeat(kPlainBar, 7), "x...............",
+                    Repeat(kPlainBar, 11)}),
+              {0.2f, -0.2f, 0.3f}}};
   s.roomSize = 0.6f;
   s.roomLevel = 0.7f;
   s.seed = 555;

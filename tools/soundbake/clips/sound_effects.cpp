@@ -9,6 +9,7 @@ namespace aq::soundbake {
 namespace {
 
 constexpr float kEffectPeakDb = -3.0f;
+constexpr double kLeadInSeconds = 0.006;
 
 const EffectRecipe* Find(std::string_view name) {
   for (const auto* list : {&WorldEffects(), &InterfaceEffects()}) {
@@ -38,6 +39,9 @@ Mono RenderEffect(std::string_view name) {
   // tail still ringing when the clip is cut.
   FadeEdges(m, 0.0015, 0.012);
   NormalisePeak(m, kEffectPeakDb);
+  // The codec smears a sharp attack a few milliseconds backwards; a sliver of silence in front
+  // gives that smear room to fade in instead of starting the file on a step.
+  m.insert(m.begin(), Frames(kLeadInSeconds), 0.0f);
   return m;
 }
 

@@ -13,16 +13,16 @@ float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
 
 float GainToDb(float gain) { return 20.0f * std::log10(std::max(gain, 1e-9f)); }
 
-Rng::Rng(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
-  if (state == 0) state = 1;
+Rng::Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
+  if (state_ == 0) state_ = 1;
   for (int i = 0; i < 4; ++i) Next();
 }
 
 uint64_t Rng::Next() {
-  state ^= state >> 12;
-  state ^= state << 25;
-  state ^= state >> 27;
-  return state * 0x2545F4914F6CDD1Dull;
+  state_ ^= state_ >> 12;
+  state_ ^= state_ << 25;
+  state_ ^= state_ >> 27;
+  return state_ * 0x2545F4914F6CDD1Dull;
 }
 
 float Rng::Uniform() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
@@ -58,27 +58,27 @@ double PulseAt(double phase, double dt, double width) {
 }  // namespace
 
 Oscillator::Oscillator(Wave wave, double startPhase, uint64_t seed)
-    : wave(wave), phase(startPhase - std::floor(startPhase)), rng(seed) {}
+    : wave_(wave), phase_(startPhase - std::floor(startPhase)), rng_(seed) {}
 
 float Oscillator::Next(double hz) {
   double dt = std::clamp(hz / kSampleRate, 0.0, 0.5);
   double v = 0.0;
-  switch (wave) {
-    case Wave::Sine: v = std::sin(kTwoPi * phase); break;
+  switch (wave_) {
+    case Wave::Sine: v = std::sin(kTwoPi * phase_); break;
     case Wave::Triangle: {
       // Offset a quarter cycle so phase 0 starts at zero going up, like the sine.
-      double p = phase + 0.25;
+      double p = phase_ + 0.25;
       if (p >= 1.0) p -= 1.0;
       v = 1.0 - 4.0 * std::abs(p - 0.5);
       break;
     }
-    case Wave::Saw: v = 2.0 * phase - 1.0 - PolyBlep(phase, dt); break;
-    case Wave::Square: v = PulseAt(phase, dt, 0.5); break;
-    case Wave::Pulse25: v = PulseAt(phase, dt, 0.25) + 0.5; break;  // re-centred: mean of a 25 % pulse
-    case Wave::Noise: v = rng.Bipolar(); break;
+    case Wave::Saw: v = 2.0 * phase_ - 1.0 - PolyBlep(phase_, dt); break;
+    case Wave::Square: v = PulseAt(phase_, dt, 0.5); break;
+    case Wave::Pulse25: v = PulseAt(phase_, dt, 0.25) + 0.5; break;  // re-centred: mean of a 25 % pulse
+    case Wave::Noise: v = rng_.Bipolar(); break;
   }
-  phase += dt;
-  if (phase >= 1.0) phase -= 1.0;
+  phase_ += dt;
+  if (phase_ >= 1.0) phase_ -= 1.0;
   return static_cast<float>(v);
 }
 

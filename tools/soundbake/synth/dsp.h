@@ -32,7 +32,7 @@ class Rng {
   float Bipolar();
 
  private:
-  uint64_t state;
+  uint64_t state_ = 1;
 };
 
 enum class Wave { Sine, Triangle, Saw, Square, Pulse25, Noise };
@@ -45,9 +45,9 @@ class Oscillator {
   float Next(double hz);
 
  private:
-  Wave wave;
-  double phase;
-  Rng rng;
+  Wave wave_ = Wave::Sine;
+  double phase_ = 0.0;
+  Rng rng_{1};
 };
 
 // Exponential glide from `from` to `to` reaching it at `time` seconds, flat after.

@@ -11,11 +11,11 @@ class Svf {
   float Next(float x, float cutoffHz);
 
  private:
-  Mode mode;
-  float k;
-  float lastCutoff = -1.0f;
-  float g = 0.0f, a1 = 0.0f, a2 = 0.0f, a3 = 0.0f;
-  float ic1 = 0.0f, ic2 = 0.0f;
+  Mode mode_ = Mode::Low;
+  float k_ = 1.414f;
+  float lastCutoff_ = -1.0f;
+  float g_ = 0.0f, a1_ = 0.0f, a2_ = 0.0f, a3_ = 0.0f;
+  float ic1_ = 0.0f, ic2_ = 0.0f;
 };
 
 // One-pole low pass, cheap smoothing (damping inside delays, tone controls).
@@ -27,8 +27,8 @@ class OnePole {
   float NextHigh(float x) { return x - Next(x); }
 
  private:
-  float coeff;
-  float state = 0.0f;
+  float coeff_ = 1.0f;
+  float state_ = 0.0f;
 };
 
 }  // namespace aq::soundbake

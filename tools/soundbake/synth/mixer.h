@@ -15,8 +15,8 @@ void MixInto(Mono& dst, const Mono& src, int offset, float gain = 1.0f);
 // Same into a stereo bus with equal-power pan (−1 left, 0 centre, 1 right).
 void MixInto(Stereo& dst, const Mono& src, int offset, float gain, float pan);
 
-// Folds everything past `loopFrames` back onto the start and cuts the buffer to that length, so a
-// note still ringing at the loop's end is heard over the start of the next pass.
+// Folds everything past `loopFrames` back onto the start and makes the buffer exactly that long,
+// so a note still ringing at the loop's end is heard over the start of the next pass.
 void WrapTail(Mono& buffer, int loopFrames);
 
 float Peak(const Mono& buffer);

@@ -6,22 +6,22 @@
 
 namespace aq::soundbake {
 
-DelayLine::DelayLine(int frames) : buffer(std::max(frames, 1), 0.0f) {}
+DelayLine::DelayLine(int frames) : buffer_(std::max(frames, 1), 0.0f) {}
 
 void DelayLine::Write(float x) {
-  buffer[pos] = x;
-  if (++pos == buffer.size()) pos = 0;
+  buffer_[pos_] = x;
+  if (++pos_ == buffer_.size()) pos_ = 0;
 }
 
 PingPong::PingPong(double seconds, float feedback, float dampHz)
-    : lineL(Frames(seconds)), lineR(Frames(seconds)), toneL(dampHz), toneR(dampHz),
-      feedback(feedback) {}
+    : lineL_(Frames(seconds)), lineR_(Frames(seconds)), toneL_(dampHz), toneR_(dampHz),
+      feedback_(feedback) {}
 
 void PingPong::Next(float in, float& left, float& right) {
-  left = lineL.Read();
-  right = lineR.Read();
-  lineL.Write(in + feedback * toneR.Next(right));
-  lineR.Write(feedback * toneL.Next(left));
+  left = lineL_.Read();
+  right = lineR_.Read();
+  lineL_.Write(in + feedback_ * toneR_.Next(right));
+  lineR_.Write(feedback_ * toneL_.Next(left));
 }
 
 namespace {
@@ -36,12 +36,12 @@ constexpr float kAllpassGain = 0.5f;
 }  // namespace
 
 Reverb::Reverb(float size, float damping)
-    : feedback(0.70f + 0.28f * std::clamp(size, 0.0f, 1.0f)),
-      damp(0.05f + 0.5f * std::clamp(damping, 0.0f, 1.0f)) {
+    : feedback_(0.70f + 0.28f * std::clamp(size, 0.0f, 1.0f)),
+      damp_(0.05f + 0.5f * std::clamp(damping, 0.0f, 1.0f)) {
   for (int s = 0; s < 2; ++s) {
     int offset = s * kStereoSpread;
-    for (int n : kCombFrames) sides[s].combs.push_back(Comb{DelayLine(n + offset)});
-    for (int n : kAllpassFrames) sides[s].allpasses.emplace_back(n + offset);
+    for (int n : kCombFrames) sides_[s].combs.push_back(Comb{DelayLine(n + offset)});
+    for (int n : kAllpassFrames) sides_[s].allpasses.emplace_back(n + offset);
   }
 }
 
@@ -49,8 +49,8 @@ float Reverb::Process(Side& side, float in) {
   float out = 0.0f;
   for (Comb& c : side.combs) {
     float y = c.line.Read();
-    c.store = y * (1.0f - damp) + c.store * damp;
-    c.line.Write(in + c.store * feedback);
+    c.store = y * (1.0f - damp_) + c.store * damp_;
+    c.line.Write(in + c.store * feedback_);
     out += y;
   }
   for (DelayLine& a : side.allpasses) {
@@ -63,8 +63,8 @@ float Reverb::Process(Side& side, float in) {
 
 void Reverb::Next(float in, float& left, float& right) {
   float x = in * kInputGain;
-  left = Process(sides[0], x);
-  right = Process(sides[1], x);
+  left = Process(sides_[0], x);
+  right = Process(sides_[1], x);
 }
 
 }  // namespace aq::soundbake

@@ -1,6 +1,7 @@
 #pragma once
 // Room and echo: what makes dry voices sound like they are under water rather than in a box.
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "synth/filter.h"
@@ -12,12 +13,12 @@ class DelayLine {
  public:
   explicit DelayLine(int frames);
   // The sample written `frames` calls ago.
-  float Read() const { return buffer[pos]; }
+  float Read() const { return buffer_[pos_]; }
   void Write(float x);
 
  private:
-  std::vector<float> buffer;
-  size_t pos = 0;
+  std::vector<float> buffer_;
+  size_t pos_ = 0;
 };
 
 // Stereo echo that bounces between left and right, darker on every repeat.
@@ -27,9 +28,9 @@ class PingPong {
   void Next(float in, float& left, float& right);
 
  private:
-  DelayLine lineL, lineR;
-  OnePole toneL, toneR;
-  float feedback;
+  DelayLine lineL_, lineR_;
+  OnePole toneL_, toneR_;
+  float feedback_ = 0.0f;
 };
 
 // Small diffuse reverb: parallel damped combs into series allpasses, per side with offset lengths
@@ -51,9 +52,9 @@ class Reverb {
   };
   float Process(Side& side, float in);
 
-  std::array<Side, 2> sides;
-  float feedback;
-  float damp;
+  std::array<Side, 2> sides_;
+  float feedback_ = 0.0f;
+  float damp_ = 0.0f;
 };
 
 }  // namespace aq::soundbake
