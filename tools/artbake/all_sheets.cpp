@@ -4,18 +4,21 @@ namespace aq {
 
 std::vector<Sheet> AllSheets() {
   std::vector<Sheet> sheets;
-  // Backdrops sit two to a row: 3208 px keeps the sheet under 4096 on each side.
+  // Widths keep every sheet within 4096 px a side (backdrops sit two to a row).
+  // Creatures animate in many frames, so they take a coarser colour step to keep the bytes down;
+  // their outlines and two-tone shading hide it.
   struct Entry {
     const char* name;
     int maxWidth;
+    int posterize;
     void (*build)(Sheet&);
   };
   const Entry table[] = {
-      {"ui", 2048, BuildUiSheet},       {"backdrops", 3208, BuildBackdropSheet}, {"items", 1024, BuildItemSheet},
-      {"fx", 1024, BuildFxSheet},       {"fish", 2048, BuildFishSheet},          {"aliens", 2048, BuildAlienSheet},
+      {"ui", 2048, 4, BuildUiSheet},   {"backdrops", 3208, 4, BuildBackdropSheet}, {"items", 1024, 4, BuildItemSheet},
+      {"fx", 1024, 4, BuildFxSheet},   {"fish", 3072, 6, BuildFishSheet},          {"aliens", 2048, 6, BuildAlienSheet},
   };
   for (const auto& e : table) {
-    sheets.emplace_back(e.name, e.maxWidth);
+    sheets.emplace_back(e.name, e.maxWidth, e.posterize);
     e.build(sheets.back());
   }
   return sheets;

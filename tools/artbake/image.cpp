@@ -67,6 +67,15 @@ void BleedEdges(Image& img, int x0, int y0, int w, int h, int passes) {
   }
 }
 
+void Posterize(Image& img, int step) {
+  if (step <= 1) return;
+  for (size_t i = 0; i < img.rgba.size(); ++i) {
+    if (i % 4 == 3) continue;
+    int v = (img.rgba[i] + step / 2) / step * step;
+    img.rgba[i] = static_cast<uint8_t>(v > 255 ? 255 : v);
+  }
+}
+
 namespace {
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
@@ -122,11 +131,18 @@ std::vector<uint8_t> EncodePng(const Image& img, int zlibLevel) {
     dst[0] = static_cast<uint8_t>(bestType);
   }
 
-  uLongf zlen = compressBound(static_cast<uLong>(filtered.size()));
-  std::vector<uint8_t> z(zlen);
-  if (compress2(z.data(), &zlen, filtered.data(), static_cast<uLong>(filtered.size()), zlibLevel) != Z_OK)
-    return {};
-  z.resize(zlen);
+  // Z_FILTERED suits filtered image rows: a few percent smaller than the default strategy.
+  std::vector<uint8_t> z(compressBound(static_cast<uLong>(filtered.size())));
+  z_stream zs{};
+  if (deflateInit2(&zs, zlibLevel, Z_DEFLATED, 15, 8, Z_FILTERED) != Z_OK) return {};
+  zs.next_in = filtered.data();
+  zs.avail_in = static_cast<uInt>(filtered.size());
+  zs.next_out = z.data();
+  zs.avail_out = static_cast<uInt>(z.size());
+  int rc = deflate(&zs, Z_FINISH);
+  deflateEnd(&zs);
+  if (rc != Z_STREAM_END) return {};
+  z.resize(zs.total_out);
 
   std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::vector<uint8_t> ihdr;

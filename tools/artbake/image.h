@@ -29,6 +29,10 @@ void CopyUnpremultiplied(cairo_surface_t* src, Image& dst, int dx, int dy);
 // Alpha stays 0, so nothing becomes visible. Each pass grows the coloured band by one pixel.
 void BleedEdges(Image& img, int x, int y, int w, int h, int passes);
 
+// Rounds colour channels (not alpha) to multiples of step. Six bits a channel looks the same on
+// this cartoon palette and the flatter data deflates about a quarter smaller.
+void Posterize(Image& img, int step);
+
 // PNG bytes (colour type 6, 8 bits) with per-row adaptive filtering; deterministic for a level.
 std::vector<uint8_t> EncodePng(const Image& img, int zlibLevel);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small seeded generator so scattered details (bubbles, sand, specks) land the same on every bake.
+// Small seeded generator so scattered details (bubbles, sand, pebbles) land the same on every bake.
 
 #include <cstdint>
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "paint.h"
 
@@ -11,7 +13,8 @@ namespace {
 
 constexpr double kLine = 2.0;
 
-Shade BackShade(double highlight = 0.25) {
+// Soft radial highlights cost many PNG bytes on big shapes, so scenery keeps them off by default.
+Shade BackShade(double highlight = 0) {
   return {.outline = kLine, .shadow = 0.12, .shadowTone = 0.22, .highlight = highlight};
 }
 
@@ -120,9 +123,13 @@ void Haze(cairo_t* cr, double w, double h, Color c, double alpha) {
 }
 
 void Vignette(cairo_t* cr, double w, double h, double alpha) {
+  // Side bands only: a separable darkening costs far fewer PNG bytes than a radial one and the
+  // sides are the part beyond the play view anyway.
   cairo_save(cr);
-  cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h * 0.45, h * 0.45, w / 2, h * 0.45, w * 0.62);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0.08, 0);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0.08, alpha);
+  cairo_pattern_add_color_stop_rgba(g, 0.22, 0, 0, 0.08, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0.78, 0, 0, 0.08, 0);
   cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0.08, alpha);
   cairo_set_source(cr, g);
   cairo_paint(cr);
@@ -132,9 +139,10 @@ void Vignette(cairo_t* cr, double w, double h, double alpha) {
 
 void Seaweed(cairo_t* cr, double x, double baseY, double height, double width, Color c, double phase) {
   const int n = 16;
+  const double sway = std::max(width * 1.2, height * 0.08);
   auto mid = [&](int i) {
     double t = static_cast<double>(i) / n;
-    return std::make_pair(x + std::sin(phase + t * 5.0) * width * 1.2 * t, baseY - height * t);
+    return std::make_pair(x + std::sin(phase + t * 5.0) * sway * t, baseY - height * t);
   };
   DrawShaded(cr, [&](cairo_t* k) {
     for (int i = 0; i <= n; ++i) {
@@ -148,22 +156,23 @@ void Seaweed(cairo_t* cr, double x, double baseY, double height, double width, C
       cairo_line_to(k, mx + half, my);
     }
     cairo_close_path(k);
-  }, c, BackShade(0.15));
+  }, c, BackShade());
 }
 
 void Kelp(cairo_t* cr, double x, double baseY, double height, Color c, double phase) {
-  Seaweed(cr, x, baseY, height, 14, Darker(c, 0.1), phase);
+  Seaweed(cr, x, baseY, height, 18, Darker(c, 0.1), phase);
+  const double sway = height * 0.08;
   // Blades along the stalk, alternating sides, each with a little float at its root.
   for (int i = 1; i < 9; ++i) {
     double t = i / 9.0;
-    double sx = x + std::sin(phase + t * 5.0) * 14 * 1.2 * t, sy = baseY - height * t;
+    double sx = x + std::sin(phase + t * 5.0) * sway * t, sy = baseY - height * t;
     double side = i % 2 ? 1 : -1, len = 70 * (1 - t * 0.4);
     DrawShaded(cr, [&](cairo_t* k) {
       cairo_move_to(k, sx, sy);
       cairo_curve_to(k, sx + side * len * 0.4, sy - 30, sx + side * len, sy - 18, sx + side * len * 1.1, sy - 40);
       cairo_curve_to(k, sx + side * len * 0.7, sy - 5, sx + side * len * 0.3, sy + 6, sx, sy);
       cairo_close_path(k);
-    }, c, BackShade(0.2));
+    }, c, BackShade());
     DrawShaded(cr, [&](cairo_t* k) { EllipsePath(k, sx + side * 6, sy - 3, 6, 6); }, Hex(0xc9b441), BackShade(0.5));
   }
 }
@@ -210,7 +219,7 @@ void BrainCoral(cairo_t* cr, double cx, double baseY, double rx, double ry, Colo
     cairo_curve_to(k, cx - rx, baseY - ry * 1.3, cx + rx, baseY - ry * 1.3, cx + rx, baseY);
     cairo_close_path(k);
   };
-  DrawShaded(cr, dome, c, BackShade(0.3));
+  DrawShaded(cr, dome, c, BackShade(0.2));
   cairo_save(cr);
   dome(cr);
   cairo_clip(cr);
@@ -233,7 +242,7 @@ void Rock(cairo_t* cr, double cx, double baseY, double w, double h, Color c, Rng
     cairo_curve_to(k, cx - w * (0.55 + j[0]), baseY - h * 0.6, cx - w * (0.3 + j[1]), baseY - h * (1 + j[2]), cx, baseY - h);
     cairo_curve_to(k, cx + w * (0.3 + j[3]), baseY - h * (1 + j[4]), cx + w * (0.55 + j[5]), baseY - h * 0.5, cx + w / 2, baseY);
     cairo_close_path(k);
-  }, c, BackShade(0.2));
+  }, c, BackShade());
 }
 
 void GlowPlant(cairo_t* cr, double x, double baseY, double height, Color stem, Color glow, Rng& rng) {

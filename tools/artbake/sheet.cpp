@@ -17,11 +17,12 @@ void Sheet::Add(FrameDef f) {
   frames_.push_back(std::move(f));
 }
 
-void Sheet::AddAnim(const std::string& clip, int n, int w, int h, int ppu, double fps, bool loop, const AnimFn& fn) {
+void Sheet::AddAnim(const std::string& clip, int n, int w, int h, int ppu, double fps, bool loop, const AnimFn& fn,
+                    double pivotX, double pivotY) {
   ClipDef c{clip, fps, loop, {}};
   for (int i = 0; i < n; ++i) {
     std::string name = clip + "_" + std::to_string(i);
-    Add({name, w, h, 0.5, 0.5, ppu, [fn, i, n](cairo_t* cr) { fn(cr, i, n); }});
+    Add({name, w, h, pivotX, pivotY, ppu, [fn, i, n](cairo_t* cr) { fn(cr, i, n); }});
     c.frames.push_back(name);
   }
   AddClip(std::move(c));
@@ -113,7 +114,8 @@ BakeStats Sheet::Bake(const std::string& dir, int zlibLevel) const {
     cairo_destroy(cr);
     CopyUnpremultiplied(s, img, at[i].x, at[i].y);
     cairo_surface_destroy(s);
-    BleedEdges(img, at[i].x - kPad, at[i].y - kPad, f.w + 2 * kPad, f.h + 2 * kPad, 3);
+    // One ring of bleed is all a bilinear sampler reaches; more only costs bytes.
+    BleedEdges(img, at[i].x - kPad, at[i].y - kPad, f.w + 2 * kPad, f.h + 2 * kPad, 1);
   }
   for (const auto& b : borders_) {
     auto it = std::find_if(frames_.begin(), frames_.end(), [&](const FrameDef& f) { return f.name == b.sprite; });
@@ -122,6 +124,7 @@ BakeStats Sheet::Bake(const std::string& dir, int zlibLevel) const {
       return st;
     }
   }
+  Posterize(img, posterize_);
   std::vector<uint8_t> png = EncodePng(img, zlibLevel);
   if (png.empty() || !WriteBytes(dir + "/" + name_ + ".png", png) ||
       !WriteText(dir + "/" + name_ + ".atlas", AtlasText(at, width, height))) {

@@ -48,14 +48,17 @@ inline constexpr int kPad = 2;
 
 class Sheet {
  public:
-  explicit Sheet(std::string name, int maxWidth = 2048) : name_(std::move(name)), maxWidth_(maxWidth) {}
+  // posterize is the colour step Bake rounds to (1 keeps every level).
+  explicit Sheet(std::string name, int maxWidth = 2048, int posterize = 4)
+      : name_(std::move(name)), maxWidth_(maxWidth), posterize_(posterize) {}
 
   const std::string& Name() const { return name_; }
   const std::vector<FrameDef>& Frames() const { return frames_; }
 
   void Add(FrameDef f);
-  // Frames "<clip>_0" .. "<clip>_<n-1>" plus the clip of them.
-  void AddAnim(const std::string& clip, int n, int w, int h, int ppu, double fps, bool loop, const AnimFn& fn);
+  // Frames "<clip>_0" .. "<clip>_<n-1>" plus the clip of them; the pivot is shared by all frames.
+  void AddAnim(const std::string& clip, int n, int w, int h, int ppu, double fps, bool loop, const AnimFn& fn,
+               double pivotX = 0.5, double pivotY = 0.5);
   void AddClip(ClipDef c) { clips_.push_back(std::move(c)); }
   void AddBorder(const std::string& sprite, int left, int bottom, int right, int top);
 
@@ -71,6 +74,7 @@ class Sheet {
 
   std::string name_;
   int maxWidth_;
+  int posterize_;
   std::vector<FrameDef> frames_;
   std::vector<ClipDef> clips_;
   std::vector<BorderDef> borders_;

@@ -29,10 +29,10 @@ void Gun(cairo_t* cr, int level) {
   const Color body = Mix(Hex(0x7d93b8), Hex(0xffc531), t);
   const Color glow = Mix(Hex(0x7fe8ff), Hex(0xff6bd8), t);
   cairo_save(cr);
-  cairo_translate(cr, 50, 42);
+  cairo_translate(cr, 44, 44);
   cairo_scale(cr, sc, sc);
-  // Glow behind the muzzle grows with the level.
-  DrawGlow(cr, 40, -6, 16 + 26 * t, WithAlpha(glow, 0.5 + 0.4 * t));
+  // Glow behind the muzzle grows with the level; kept small enough to stay inside the frame.
+  DrawGlow(cr, 42, -6, 12 + 8 * t, WithAlpha(glow, 0.5 + 0.4 * t));
   const double ow = 3 / sc;  // keep the rim 3 px on screen at every scale
   DrawShaded(cr, [](cairo_t* c) {
     cairo_move_to(c, -20, 2);
@@ -55,8 +55,8 @@ void Gun(cairo_t* cr, int level) {
              {.outline = ow, .shadow = 0.1, .highlight = 0.8, .ink = kInkBlue});
   DrawFlat(cr, [](cairo_t* c) { EllipsePath(c, -8, -8, 7, 6); }, Lighter(glow, 0.3), kInkBlue, ow * 0.7);
   cairo_restore(cr);
-  if (level >= 7) DrawTwinkle(cr, 50 + 46 * sc, 42 - 20 * sc, 9 + (level - 7) * 2, 1);
-  if (level >= 9) DrawTwinkle(cr, 50 - 20 * sc, 42 - 28 * sc, 7, 0.9);
+  if (level >= 7) DrawTwinkle(cr, 44 + 44 * sc, 44 - 22 * sc, 7 + (level - 7) * 1.5, 1);
+  if (level >= 9) DrawTwinkle(cr, 44 - 18 * sc, 44 - 28 * sc, 6, 0.9);
 }
 
 void EggPath(cairo_t* cr, double cx, double cy, double w, double h) {

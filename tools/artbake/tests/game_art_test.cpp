@@ -1,0 +1,205 @@
+// Checks the sheets the build baked for the game (aq_art runs before these tests) for what the
+// game code relies on: names, sizes, pixels per unit, clip timing, layout, and that baking again
+// gives the same bytes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "art.h"
+#include "atlas_check.h"
+
+namespace aq {
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+class GameArt : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new std::string(AQ_ART_SPRITE_DIR);
+    sheets_ = new std::map<std::string, Atlas>;
+    sprites_ = new std::map<std::string, AtlasSprite>;
+    clips_ = new std::map<std::string, AtlasClip>;
+    borders_ = new std::map<std::string, AtlasBorder>;
+    for (const Sheet& s : AllSheets()) {
+      Atlas a;
+      std::string err;
+      ASSERT_TRUE(ParseAtlas(Slurp(*dir_ + "/" + s.Name() + ".atlas"), a, err)) << err;
+      for (const auto& sp : a.sprites) (*sprites_)[sp.name] = sp;
+      for (const auto& c : a.clips) (*clips_)[c.name] = c;
+      for (const auto& b : a.borders) (*borders_)[b.sprite] = b;
+      (*sheets_)[s.Name()] = a;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    delete sheets_;
+    delete sprites_;
+    delete clips_;
+    delete borders_;
+  }
+
+  static const AtlasSprite* Sprite(const std::string& n) {
+    auto it = sprites_->find(n);
+    return it == sprites_->end() ? nullptr : &it->second;
+  }
+
+  static std::string* dir_;
+  static std::map<std::string, Atlas>* sheets_;
+  static std::map<std::string, AtlasSprite>* sprites_;
+  static std::map<std::string, AtlasClip>* clips_;
+  static std::map<std::string, AtlasBorder>* borders_;
+};
+
+std::string* GameArt::dir_ = nullptr;
+std::map<std::string, Atlas>* GameArt::sheets_ = nullptr;
+std::map<std::string, AtlasSprite>* GameArt::sprites_ = nullptr;
+std::map<std::string, AtlasClip>* GameArt::clips_ = nullptr;
+std::map<std::string, AtlasBorder>* GameArt::borders_ = nullptr;
+
+TEST_F(GameArt, EverySheetPassesTheLayoutAndPixelChecks) {
+  auto bad = CheckDirectory(*dir_);
+  for (const auto& b : bad) ADD_FAILURE() << b;
+  for (const char* s : {"ui", "backdrops", "items", "fx", "fish", "aliens"}) EXPECT_TRUE(sheets_->count(s)) << s;
+  for (const auto& [name, a] : *sheets_) {
+    // Phones commonly cap textures at 4096 on a side.
+    EXPECT_LE(a.width, 4096) << name;
+    EXPECT_LE(a.height, 4096) << name;
+  }
+}
+
+TEST_F(GameArt, NamedFramesExistOnTheirSheetWithTheirScale) {
+  struct Group {
+    const char* sheet;
+    int ppu;
+    std::vector<std::string> names;
+  };
+  std::vector<Group> groups = {
+      {"ui", 100, {"ui_button", "ui_button_pressed", "ui_button_disabled", "ui_button_round", "ui_panel", "ui_panel_dark",
+                   "ui_slider_track", "ui_slider_fill", "ui_slider_knob", "ui_toggle_on", "ui_toggle_off", "ui_checkbox",
+                   "ui_checkmark", "ui_textfield", "icon_pause", "icon_play", "icon_restart", "icon_home", "icon_music",
+                   "icon_sound", "icon_close", "icon_language", "icon_shell", "icon_coin", "icon_lock", "icon_star",
+                   "icon_back", "icon_pencil", "icon_link", "ui_money_counter", "ui_shopbar", "ui_slot", "ui_slot_locked",
+                   "ui_slot_highlight", "ui_price_tag", "UI_food_0", "UI_food_1", "UI_food_2", "ui_maxfeed",
+                   "ui_dialog_bubble", "ui_logo", "ui_studio_logo"}},
+      {"backdrops", 100, {"bg_world1", "bg_world2", "bg_world3", "bg_world4", "bg_bossroom", "bg_menu", "bg_loading"}},
+      {"items", 200, {"food_0", "food_1", "food_2", "food_3", "food_4"}},
+      {"fx", 200, {"bubble_0", "bubble_1", "bubble_2", "bubble_3", "health_bar_bg", "health_bar_fill"}},
+  };
+  for (int i = 1; i <= 10; ++i) groups[0].names.push_back("ui_gun_" + std::to_string(i));
+  for (int i = 0; i <= 3; ++i) groups[0].names.push_back("ui_egg_" + std::to_string(i));
+  for (const auto& g : groups) {
+    const Atlas& a = sheets_->at(g.sheet);
+    for (const auto& n : g.names) {
+      const AtlasSprite* s = Sprite(n);
+      ASSERT_NE(s, nullptr) << n;
+      EXPECT_EQ(s->pixelsPerUnit, g.ppu) << n;
+      bool onSheet = false;
+      for (const auto& sp : a.sprites) onSheet |= sp.name == n;
+      EXPECT_TRUE(onSheet) << n << " not on " << g.sheet;
+    }
+  }
+  for (const char* bg : {"bg_world1", "bg_bossroom", "bg_loading"}) {
+    EXPECT_EQ(Sprite(bg)->w, 1600);
+    EXPECT_EQ(Sprite(bg)->h, 900);
+  }
+  EXPECT_EQ(Sprite("ui_shopbar")->w, 1280);
+  EXPECT_EQ(Sprite("ui_shopbar")->h, 110);
+}
+
+TEST_F(GameArt, ClipsHaveTheirFramesTimingAndLoop) {
+  struct ClipCase {
+    std::string name;
+    int frames;
+    double fps;  // 0: any
+    bool loop;
+  };
+  std::vector<ClipCase> cases = {
+      {"smoke", 8, 16, false}, {"splash", 6, 0, false}, {"portal", 8, 0, true}, {"sparkle", 6, 0, false},
+      {"laser_1", 5, 24, false}, {"laser_2", 5, 24, false}, {"laser_3", 5, 24, false},
+  };
+  for (const char* coin : {"silver", "gold", "diamond", "star", "treasurechest", "goldenbeatle", "money_star", "shell_1",
+                           "shell_2", "shell_3", "shell_4", "pearl", "beetle"})
+    cases.push_back({coin, 6, 10, true});
+  for (const char* fish : {"small", "medium", "large", "king", "star", "oscar", "ultra"}) {
+    cases.push_back({std::string(fish) + "swim", 10, 0, true});
+    cases.push_back({std::string(fish) + "turn", 5, 0, false});
+    cases.push_back({std::string(fish) + "eat", 5, 0, false});
+    cases.push_back({std::string(fish) + "die", 5, 0, false});
+  }
+  for (const char* alien : {"alien1", "alien2"}) {
+    cases.push_back({std::string(alien) + "_grow", 10, 0, false});
+    cases.push_back({std::string(alien) + "_swim", 0, 0, true});
+    cases.push_back({std::string(alien) + "_hurt", 0, 0, false});
+    cases.push_back({std::string(alien) + "_die", 0, 0, false});
+  }
+  for (const auto& c : cases) {
+    auto it = clips_->find(c.name);
+    ASSERT_NE(it, clips_->end()) << c.name;
+    const AtlasClip& clip = it->second;
+    if (c.frames) {
+      EXPECT_EQ(static_cast<int>(clip.frames.size()), c.frames) << c.name;
+    }
+    if (c.fps) {
+      EXPECT_DOUBLE_EQ(clip.fps, c.fps) << c.name;
+    }
+    EXPECT_EQ(clip.loop, c.loop) << c.name;
+    for (size_t i = 0; i < clip.frames.size(); ++i) {
+      EXPECT_EQ(clip.frames[i], c.name + "_" + std::to_string(i));
+      const AtlasSprite* s = Sprite(clip.frames[i]);
+      ASSERT_NE(s, nullptr) << clip.frames[i];
+      EXPECT_EQ(s->pixelsPerUnit, 200) << clip.frames[i];
+      // Frames of one clip share a size so the creature does not jump between them.
+      EXPECT_EQ(s->w, Sprite(clip.frames[0])->w) << clip.frames[i];
+      EXPECT_EQ(s->h, Sprite(clip.frames[0])->h) << clip.frames[i];
+    }
+  }
+}
+
+TEST_F(GameArt, StretchablePiecesHaveBorders) {
+  for (const char* n : {"ui_button", "ui_button_pressed", "ui_button_disabled", "ui_panel", "ui_panel_dark",
+                        "ui_textfield", "ui_money_counter", "ui_slider_track", "ui_slider_fill", "ui_dialog_bubble"})
+    EXPECT_TRUE(borders_->count(n)) << n;
+}
+
+TEST_F(GameArt, WorldSizesMatchTheTank) {
+  // Sizes in world units (px / ppu) against the tank's scale: a small guppy about 0.6, a coin about
+  // 0.35, a food pellet about 0.15; frames carry a little room around the drawing.
+  struct SizeCase {
+    const char* name;
+    double minUnits, maxUnits;
+  };
+  const SizeCase cases[] = {{"smallswim_0", 0.6, 0.8}, {"silver_0", 0.35, 0.5}, {"food_0", 0.15, 0.25},
+                            {"bg_world1", 16, 16},     {"largeswim_0", 1.0, 1.25}};
+  for (const auto& c : cases) {
+    const AtlasSprite* s = Sprite(c.name);
+    ASSERT_NE(s, nullptr) << c.name;
+    double units = static_cast<double>(s->w) / s->pixelsPerUnit;
+    EXPECT_GE(units, c.minUnits) << c.name;
+    EXPECT_LE(units, c.maxUnits) << c.name;
+  }
+}
+
+TEST_F(GameArt, SecondBakeGivesTheSameBytes) {
+  std::string again = (std::filesystem::temp_directory_path() / "artbake_tests" / "again").string();
+  std::filesystem::remove_all(again);
+  std::filesystem::create_directories(again);
+  for (const Sheet& s : AllSheets()) {
+    if (s.Name() == "backdrops") continue;  // the slowest sheet; its code paths are the same
+    ASSERT_TRUE(s.Bake(again).ok);
+    EXPECT_EQ(Slurp(again + "/" + s.Name() + ".png"), Slurp(*dir_ + "/" + s.Name() + ".png")) << s.Name();
+    EXPECT_EQ(Slurp(again + "/" + s.Name() + ".atlas"), Slurp(*dir_ + "/" + s.Name() + ".atlas")) << s.Name();
+  }
+}
+
+}  // namespace
+}  // namespace aq
