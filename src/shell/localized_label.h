@@ -1,0 +1,37 @@
+#pragma once
+// Keeps a label's text in the selected language: it renders its key when created, when shown
+// and in the frame the language changes (so every visible label switches at once).
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/ui.h"
+
+namespace aq {
+
+class LocalizedLabel final : public Behaviour {
+ public:
+  // String-table key; empty leaves the label's text to its owner.
+  std::string key;
+  // Values for "{0}", "{1}"... in the text.
+  std::vector<std::string> args;
+  // Shrinks the font (down to half) when the text would overflow the label's box.
+  bool fitWidth = true;
+
+  void OnCreate() override { Refresh(); }
+  void OnEnable() override { Refresh(); }
+  void Frame() override;
+  // Re-renders now.
+  void Refresh();
+  // Changes the key and re-renders.
+  void SetKey(std::string k);
+  // Re-renders every live localized label (after a language change).
+  static void RefreshAll();
+
+ private:
+  std::string renderedLocale_;
+  std::string renderedKey_;
+  float baseFontSize_ = 0.0f;
+};
+
+}  // namespace aq

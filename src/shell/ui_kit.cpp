@@ -1,0 +1,115 @@
+#include "shell/ui_kit.h"
+
+#include "platform/object.h"
+#include "shell/localized_label.h"
+
+namespace aq::ui {
+
+SceneObject& MakeCanvas(SceneObject& o, int sortOrder) {
+  o.AddComponent<Canvas>()->sortOrder = sortOrder;
+  o.AddComponent<RectTransform>()->Stretch();
+  return o;
+}
+
+SceneObject& Node(SceneObject& parent, std::string_view name, Vec2 anchor, Vec2 size, Vec2 offset) {
+  SceneObject& o = parent.AddChild(name);
+  o.AddComponent<RectTransform>()->Place(anchor, size, offset);
+  return o;
+}
+
+SceneObject& Fill(SceneObject& parent, std::string_view name, float inset) {
+  SceneObject& o = parent.AddChild(name);
+  o.AddComponent<RectTransform>()->Stretch(inset, inset, inset, inset);
+  return o;
+}
+
+Image& AddImage(SceneObject& o, std::string_view sprite, Color color) {
+  auto* img = o.AddComponent<Image>();
+  img->SetSprite(sprite);
+  img->color = color;
+  // A sprite-less image paints a solid box; art that is not baked yet should paint nothing.
+  if (!img->sprite) img->SetEnabled(false);
+  return *img;
+}
+
+Image& AddSolid(SceneObject& o, Color color) {
+  auto* img = o.AddComponent<Image>();
+  img->color = color;
+  return *img;
+}
+
+Label& AddPlainText(SceneObject& o, std::string_view text, float fontSize, Color color, TextAlign align) {
+  auto* l = o.AddComponent<Label>();
+  l->text = std::string(text);
+  l->fontSize = fontSize;
+  l->color = color;
+  l->align = align;
+  l->bold = true;
+  l->outline = true;
+  return *l;
+}
+
+Label& AddText(SceneObject& o, std::string_view key, float fontSize, Color color, TextAlign align) {
+  Label& l = AddPlainText(o, "", fontSize, color, align);
+  o.AddComponent<LocalizedLabel>()->key = std::string(key);
+  return l;
+}
+
+ButtonParts TextButton(SceneObject& parent, std::string_view name, std::string_view key, Vec2 anchor, Vec2 size,
+                       Vec2 offset, std::string_view icon) {
+  ButtonParts p;
+  SceneObject& o = Node(parent, name, anchor, size, offset);
+  p.object = &o;
+  p.image = &AddImage(o, "ui_button");
+  p.button = o.AddComponent<Button>();
+  p.button->pressedSprite = Assets::GetSprite("ui_button_pressed");
+  p.button->disabledSprite = Assets::GetSprite("ui_button_disabled");
+  const float iconSize = size.y * 0.62f;
+  float textLeft = 18.0f;
+  if (!icon.empty()) {
+    SceneObject& i = Node(o, "Icon", {0.0f, 0.5f}, {iconSize, iconSize}, {18.0f + iconSize * 0.5f, 2.0f});
+    p.icon = &AddImage(i, icon);
+    p.icon->preserveAspect = true;
+    textLeft = 24.0f + iconSize;
+  }
+  SceneObject& t = o.AddChild("Text");
+  t.AddComponent<RectTransform>()->Stretch(textLeft, 8.0f, 18.0f, 12.0f);
+  p.label = &AddText(t, key, size.y * 0.36f, kCream);
+  return p;
+}
+
+ButtonParts IconButton(SceneObject& parent, std::string_view name, std::string_view icon, Vec2 anchor, float size,
+                       Vec2 offset) {
+  ButtonParts p;
+  SceneObject& o = Node(parent, name, anchor, {size, size}, offset);
+  p.object = &o;
+  p.image = &AddImage(o, "ui_button_round");
+  p.image->preserveAspect = true;
+  p.button = o.AddComponent<Button>();
+  SceneObject& i = Node(o, "Icon", {0.5f, 0.5f}, {size * 0.6f, size * 0.6f}, {0.0f, size * 0.04f});
+  p.icon = &AddImage(i, icon);
+  p.icon->preserveAspect = true;
+  return p;
+}
+
+void OnClick(const ButtonParts& b, const Entity* owner, std::function<void()> fn) {
+  b.button->onClick.Add(owner, std::move(fn));
+}
+
+Slider& AddSlider(SceneObject& parent, std::string_view name, Vec2 anchor, float width, Vec2 offset) {
+  // The slider draws its own track, fill and knob (knob 1.6 x the height).
+  SceneObject& o = Node(parent, name, anchor, {width, 36.0f}, offset);
+  auto* s = o.AddComponent<Slider>();
+  s->minValue = 0.0f;
+  s->maxValue = 1.0f;
+  return *s;
+}
+
+SceneObject& Blocker(SceneObject& parent, Color color) {
+  SceneObject& o = Fill(parent, "Blocker");
+  Image& img = AddSolid(o, color);
+  img.raycastTarget = true;
+  return o;
+}
+
+}  // namespace aq::ui

@@ -1,0 +1,146 @@
+// Languages: the selector's codes, the start-up locale, labels that switch at once, the tables.
+#include <set>
+
+#include "platform/prefs.h"
+#include "shell/language_selector.h"
+#include "shell/localized_label.h"
+#include "shell/strings.h"
+#include "shell_test.h"
+
+namespace aq::test {
+namespace {
+
+class ShellLanguage : public ShellTest {
+ protected:
+  LanguageSelector_CS* Selector() { return FindObject<LanguageSelector_CS>(); }
+};
+
+TEST_F(ShellLanguage, CodesOfTheTableAreStoredAndSelectedOthersIgnored) {
+  EnterMenu();
+  Menu()->ButtonOptionsClick();
+  const struct {
+    const char* code;
+    int position;
+  } known[] = {{"ja", 1}, {"ko", 2}, {"th", 3}, {"vi", 4}, {"es", 5}, {"en", 0}};
+  for (const auto& k : known) {
+    Selector()->LanguageSelector(k.code);
+    EXPECT_EQ(Prefs::GetString("selected-locale"), k.code);
+    EXPECT_EQ(Locales::Selected(), k.code);
+    EXPECT_EQ(Locales::IndexOf(Locales::Selected()), k.position);
+  }
+  Selector()->LanguageSelector("th");
+  for (const char* bad : {"xx", "", "EN", "en-US", "jp", "th "}) {
+    Selector()->LanguageSelector(bad);
+    EXPECT_EQ(Prefs::GetString("selected-locale"), "th") << bad;
+    EXPECT_EQ(Locales::Selected(), "th") << bad;
+  }
+}
+
+TEST_F(ShellLanguage, StoredLocaleIsAppliedAtStartUp) {
+  const struct {
+    const char* stored;  // null: no key
+    const char* before;
+    const char* selected;
+    const char* storedAfter;
+  } cases[] = {{"th", "en", "th", "th"}, {"es", "ja", "es", "es"}, {"xx", "ko", "en", "xx"},
+               {"", "vi", "en", ""},     {nullptr, "en", "en", "en"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+    TearDown();
+    SetUp();
+    if (c.stored) Prefs::SetString("selected-locale", c.stored);
+    Locales::Select(c.before);
+    EnterMenu();
+    EXPECT_EQ(Locales::Selected(), c.selected);
+    EXPECT_EQ(Prefs::GetString("selected-locale"), c.storedAfter);
+  }
+}
+
+TEST_F(ShellLanguage, SwitchingReRendersEveryVisibleLabelAtOnce) {
+  EnterMenu();
+  StepSeconds(1.6);
+  EXPECT_EQ(LabelText("Text_PlayerName"), "Adventurer!");
+  Menu()->ButtonOptionsClick();
+  StepFrames(1);
+  TapUi("Btn_ja");
+  // No further frame: the tap's own frame already shows Japanese everywhere.
+  EXPECT_EQ(LabelText("Text_PlayerName"), TrIn("ja", "menu.adventurer"));
+  EXPECT_EQ(Find("BtnAdventure")->transform.Find("Text")->GetComponent<Label>()->text, "アドベンチャー");
+  EXPECT_EQ(Find("Panel")->transform.Find("Title")->GetComponent<Label>()->text, "オプション");
+  EXPECT_TRUE(Selector()->checkMarks[1]->ActiveSelf());
+  EXPECT_FALSE(Selector()->checkMarks[0]->ActiveSelf());
+  // A label that was hidden during the switch shows the new language when it appears.
+  Menu()->OpenQuitConfirm();
+  StepFrames(1);
+  EXPECT_EQ(Find("QuitDialog")->transform.Find("Box")->transform.Find("Title")->GetComponent<Label>()->text,
+            "ゲームを終了しますか？");
+  // A stored name is not translated.
+  Prefs::SetString("playername", "Kai");
+  EnterMenu();
+  EXPECT_EQ(LabelText("Text_PlayerName"), "Kai!");
+}
+
+TEST_F(ShellLanguage, EveryTableHoldsExactlyTheEnglishKeys) {
+  std::set<std::string_view> english;
+  for (const StringEntry& e : StringsEn()) EXPECT_TRUE(english.insert(e.first).second) << "duplicate " << e.first;
+  for (const LanguageEntry& l : LanguageTable()) {
+    std::set<std::string_view> keys;
+    for (const StringEntry& e : StringsFor(l.code)) {
+      EXPECT_TRUE(keys.insert(e.first).second) << l.code << " duplicate " << e.first;
+      EXPECT_FALSE(e.second.empty()) << l.code << " " << e.first;
+    }
+    EXPECT_EQ(keys, english) << l.code;
+  }
+  EXPECT_EQ(TrIn("en", "menu.adventurer"), "Adventurer!");
+  EXPECT_EQ(TrIn("xx", "menu.adventurer"), "Adventurer!");  // unknown code: English
+  EXPECT_EQ(TrIn("ja", "no.such.key"), "no.such.key");
+}
+
+TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
+  std::set<std::string_view> english;
+  for (const StringEntry& e : StringsEn()) english.insert(e.first);
+  std::set<std::string> used;
+  auto collect = [&] {
+    // Hidden dialogs included: every object, active or not.
+    for (SceneObject* o : engine().AllObjects())
+      if (auto* l = o->GetComponent<LocalizedLabel>(); l && !l->key.empty()) {
+        used.insert(l->key);
+        EXPECT_TRUE(english.count(l->key)) << l->key;
+      }
+  };
+  ASSERT_TRUE(LoadScene(std::string(scenes::kLoading)));
+  collect();
+  EnterMenu();
+  Instantiate(kOptionsTemplate);  // the pause screen's labels too
+  collect();
+  Menu()->ButtonRenameUserClick();
+  EXPECT_EQ(Menu()->PlayernameField->placeholder, "Enter your name");
+  used.insert("rename.placeholder");
+  // Every table entry is shown somewhere (a stale entry is a text no one sees).
+  for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;
+}
+
+TEST_F(ShellLanguage, TextClippingCountsCodePoints) {
+  const struct {
+    std::string in;
+    size_t max;
+    std::string clip, take;
+  } cases[] = {
+      {"Kim", 20, "Kim", "Kim"},
+      {"abcdef", 4, "abc…", "abcd"},
+      {"ไทยไทย", 3, "ไท…", "ไทย"},
+      {"🐟🐟🐟", 2, "🐟…", "🐟🐟"},
+      {"\xff" "a", 5, "\xEF\xBF\xBD" "a", "\xEF\xBF\xBD" "a"},
+      {"\xE0\x80\x80", 5, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong
+      {"", 3, "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ClipText(c.in, c.max), c.clip) << c.in;
+    EXPECT_EQ(TakeCodePoints(c.in, c.max), c.take) << c.in;
+  }
+  EXPECT_GT(EstimateTextWidth("冒険者", 30.0f), EstimateTextWidth("abc", 30.0f));
+  EXPECT_FLOAT_EQ(EstimateTextWidth("ก่", 10.0f), EstimateTextWidth("ก", 10.0f));  // tone marks take no width
+}
+
+}  // namespace
+}  // namespace aq::test
