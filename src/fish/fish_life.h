@@ -1,0 +1,71 @@
+#pragma once
+// What every fish shares beyond the swim motion: the status values, the hunger cycle and the
+// closest search. The fish classes keep their own fields (other subsystems read and write them
+// by name), so the shared steps are templates over any class with those fields.
+#include <string_view>
+
+#include "fish/fish_links.h"
+#include "platform/math.h"
+#include "platform/render.h"
+#include "tank/scene_manager_adventure.h"
+
+namespace aq {
+
+namespace fish_status {
+inline constexpr int kIdle = 0;
+inline constexpr int kHungry = 1;
+inline constexpr int kDead = 2;
+}  // namespace fish_status
+
+// The starving tint, shown once the meter is 8 below the hunger point.
+inline constexpr Color kStarvingTint{0.47058824f, 0.8235294f, 0.16862746f, 1.0f};
+inline constexpr float kStarvingMargin = 8.0f;
+inline constexpr float kStarGuppyAlpha = 0.7058824f;  // 180/255: the star guppy shimmers
+
+// The closest candidate by squared distance; a later one wins only when strictly closer, so
+// the first found wins a tie. `accept` filters candidates; `pos` gives a candidate's position.
+template <class Range, class Accept, class Pos>
+auto ClosestOf(const Range& range, Vec2 from, Accept&& accept, Pos&& pos) -> decltype(*range.begin()) {
+  decltype(*range.begin()) best = nullptr;
+  float bestSq = 0.0f;
+  for (auto it = range.begin(); it != range.end(); ++it) {
+    auto c = *it;
+    if (!accept(c)) continue;
+    const float sq = (pos(c) - from).SqrLength();
+    if (!best || sq < bestSq) {
+      best = c;
+      bestSq = sq;
+    }
+  }
+  return best;
+}
+
+inline bool IsFeeding(const SceneManager_Adventure* tank) { return tank && tank->actionMode == "Feeding"; }
+
+// One step of the hunger cycle. Fish needs: HungryMeter, HungryPoint, FishStatus, IsVirtualFish,
+// hungrySign, sceneManager_Adventure, swim.renderer, UntintedColor() and Starved() (the death
+// animation, sound and any notice).
+template <class Fish>
+void HungerCycle(Fish& f, float dt) {
+  const SceneManager_Adventure* tank = f.sceneManager_Adventure.Get();
+  if (IsFeeding(tank)) f.HungryMeter -= dt;
+  const float point = static_cast<float>(f.HungryPoint);
+  if (f.HungryMeter <= point && f.FishStatus == fish_status::kIdle) {
+    f.FishStatus = fish_status::kHungry;
+    if (SceneObject* sign = f.hungrySign.Get(); sign && ((tank && tank->hasBlipInScene) || f.IsVirtualFish))
+      sign->SetActive(true);
+  }
+  SpriteRenderer* r = f.swim.renderer.Get();
+  if (!f.IsVirtualFish && f.HungryMeter < point - kStarvingMargin && r) r->color = kStarvingTint;
+  if (f.HungryMeter > point && f.FishStatus != fish_status::kIdle) {
+    if (SceneObject* sign = f.hungrySign.Get()) sign->SetActive(false);
+    f.FishStatus = fish_status::kIdle;
+    if (!f.IsVirtualFish && r) r->color = f.UntintedColor();
+  }
+  if (!f.IsVirtualFish && f.HungryMeter < 0.0f && f.FishStatus != fish_status::kDead) {
+    f.FishStatus = fish_status::kDead;
+    f.Starved();
+  }
+}
+
+}  // namespace aq

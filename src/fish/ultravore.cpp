@@ -1,0 +1,131 @@
+#include "fish/ultravore.h"
+
+#include "fish/fish_life.h"
+#include "fish/oscar.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/render.h"
+#include "tank/scene_manager_adventure.h"
+
+namespace aq {
+namespace {
+// Carnivores outside the virtual tank's own fish, of any size; a corpse is not a meal.
+bool IsPrey(const Oscar_CS* o) {
+  return o->FishStatus != fish_status::kDead && !o->Object().CompareTag("VirtualTankFish");
+}
+}  // namespace
+
+void Ultravore_CS::OnCreate() {
+  swim.Init(*this, SwimRow(SwimKind::Ultravore));
+  FishStatus = fish_status::kIdle;
+  FishState = 1;
+  swim.speed = swim.Row().initialSpeed;
+  HungryMeter = 25.0f;
+  GrowthMeter = 0;
+  HungryPoint = 23;
+  swim.isReachTargetSwimTo = true;
+  au = GetComponent<AudioSource>();
+  sceneManager_Adventure = FindObject<SceneManager_Adventure>();
+  swim.BeginChangeSpeed();
+  if (swim.Position().y > tank_lines::kEntryLine) Play(fx_splash);
+}
+
+void Ultravore_CS::FixedStep() {
+  const float dt = Time::FixedDelta();
+  MoneyDropTimer -= dt;
+  if (const Animator* a = swim.anim.Get()) FishState = a->GetInteger("State");
+  if (FishState == 1 || (IsVirtualFish && FishState > 0)) DropMoney();
+  if (swim.EntryDescent(dt)) FishStatus = fish_status::kIdle;
+  HungerCycle(*this, dt);
+  switch (FishStatus) {
+    case fish_status::kDead:
+      Death();
+      break;
+    case fish_status::kHungry:
+      if (!seekingFoodObject) GetClosestFood();
+      if (seekingFoodObject) SeekingFood();
+      if (!seekingFoodObject) {
+        DoSwim();
+        if (isSeekingFood) ResetVariable();
+      }
+      break;
+    default:
+      DoSwim();
+      break;
+  }
+}
+
+void Ultravore_CS::GetClosestFood() {
+  auto position = [](Oscar_CS* c) { return c->GetTransform().Position().xy(); };
+  Oscar_CS* prey = ClosestOf(FindAll<Oscar_CS>(), swim.Position(), IsPrey, position);
+  seekingFoodObject = prey ? &prey->Object() : nullptr;
+}
+
+void Ultravore_CS::SeekingFood() {
+  SceneObject* prey = seekingFoodObject.Get();
+  if (!prey) return;
+  // A carnivore that starved meanwhile is let go.
+  if (const Oscar_CS* o = prey->GetComponent<Oscar_CS>(); !o || !IsPrey(o)) {
+    ResetVariable();
+    return;
+  }
+  const float dt = Time::FixedDelta();
+  isSeekingFood = true;
+  swim.isReachTargetSwimTo = false;
+  swim.speed = Random::Range(0.8f, 1.2f);
+  swim.MoveTarget = prey->transform.Position().xy();
+  swim.SetSwimSpeed(swim.speed * swim.Row().animFactor);
+  swim.Glide(swim.MoveTarget, swim.speed, dt);
+  swim.CheckForRotation(swim.MoveTarget);
+  if (swim.DistanceTo(swim.MoveTarget) < kSwallowRange && !swim.IsTurning()) {
+    if (Animator* a = swim.anim.Get()) a->Play("ultravore_eat");
+    Play(fx_chomp);
+    Destroy(prey);
+    HungryMeter = kFedMeter;
+    swim.turnChance = -10.0f;
+    swim.speed = Random::Range(0.2f, 0.5f);
+    ResetVariable();
+  }
+}
+
+void Ultravore_CS::ResetVariable() {
+  seekingFoodObject = nullptr;
+  isSeekingFood = false;
+  swim.isReachTargetSwimTo = true;
+}
+
+void Ultravore_CS::DropMoney() {
+  const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
+  if (!IsFeeding(tank) || MoneyDropTimer > 0.0f || FishStatus == fish_status::kDead) return;
+  if (!IsVirtualFish) {
+    if (tank->isVirtualTankMode || FishState != 1) return;
+    if (TreasureChestPrefab) Instantiate(*TreasureChestPrefab, GetTransform().Position());
+    MoneyDropTimer = kChestInterval;
+  } else {
+    if (BagOfShellPrefab) Instantiate(*BagOfShellPrefab, GetTransform().Position());
+    MoneyDropTimer = static_cast<float>(Random::Range(25, 32));
+  }
+}
+
+void Ultravore_CS::Death() { swim.SinkThenFade(Time::FixedDelta()); }
+
+void Ultravore_CS::Starved() {
+  if (Animator* a = swim.anim.Get()) a->Play("ultravore_die");
+  Play(fx_die);
+  fish_links::NotifyReviver(Object());
+}
+
+void Ultravore_CS::Revive() {
+  FishStatus = fish_status::kHungry;
+  HungryMeter = kRevivedMeter;
+  if (Animator* a = swim.anim.Get()) a->Play("ultravore");
+  swim.CancelFadeOut();
+  if (SpriteRenderer* r = swim.renderer.Get()) r->color = UntintedColor();
+}
+
+void Ultravore_CS::Play(std::string_view clip) {
+  if (AudioSource* s = au.Get()) s->PlayOneShot(clip);
+}
+
+}  // namespace aq
