@@ -1,6 +1,7 @@
 #include "platform/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -69,6 +70,7 @@ void Button::Click() {
 }
 
 void Slider::SetValueWithoutNotify(float v) {
+  if (std::isnan(v)) return;  // a broken computation must not poison the value
   value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
 }
 void Slider::SetValue(float v) {
@@ -84,7 +86,8 @@ size_t Utf8Length(std::string_view s) {
   return n;
 }
 
-TextInput* FocusedTextInput() { return ResolveHandle(g_focusedHandle) ? g_focused : nullptr; }
+// A handle can come back to life in a later engine with another object, so the pointer must match too.
+TextInput* FocusedTextInput() { return ResolveHandle(g_focusedHandle) == g_focused ? g_focused : nullptr; }
 
 void TextInput::Focus() {
   if (!interactable) return;
@@ -105,26 +108,48 @@ void TextInput::EndEdit() {
   onEndEdit.Fire(text);
 }
 
+namespace {
+// Length of the well-formed UTF-8 sequence at s[i] and its code point; 0 when malformed.
+size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = byte(i);
+  size_t len = 0;
+  if (c < 0x80) len = 1, cp = c;
+  else if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1Fu;
+  else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0Fu;
+  else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07u;
+  else return 0;
+  if (i + len > s.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(i + k) & 0x3Fu);
+  }
+  const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;  // overlong, surrogate
+  return len;
+}
+}  // namespace
+
 void TextInput::Insert(std::string_view utf8) {
-  std::string clean;
-  for (unsigned char c : utf8)
-    if (c >= 0x20 && c != 0x7F) clean.push_back(static_cast<char>(c));  // no control characters
-  size_t room = maxLength > 0 ? static_cast<size_t>(maxLength) : SIZE_MAX;
+  const size_t room = maxLength > 0 ? static_cast<size_t>(maxLength) : SIZE_MAX;
   size_t have = Utf8Length(text);
-  size_t i = 0;
-  while (i < clean.size() && have < room) {
-    size_t len = 1;
-    unsigned char c = static_cast<unsigned char>(clean[i]);
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
-    if (i + len > clean.size()) break;  // truncated sequence
-    text.append(clean, i, len);
+  const std::string before = text;
+  for (size_t i = 0; i < utf8.size() && have < room;) {
+    uint32_t cp = 0;
+    const size_t len = DecodeUtf8(utf8, i, cp);
+    if (len == 0) {  // a broken byte is dropped, the rest still counts
+      ++i;
+      continue;
+    }
+    const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+    if (!control) {
+      text.append(utf8.substr(i, len));
+      ++have;
+    }
     i += len;
-    ++have;
   }
   composition_.clear();
-  onValueChanged.Fire(text);
+  if (text != before) onValueChanged.Fire(text);
 }
 
 void TextInput::Backspace() {

@@ -1,0 +1,80 @@
+#pragma once
+// The game's window: SDL video, renderer, sound, the save store and the frame loop.
+#include <SDL.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/draw_list.h"
+#include "platform/sdl/sdl_input.h"
+
+namespace aq {
+
+class Engine;
+class SdlAudio;
+class SdlRenderer;
+
+struct SdlAppOptions {
+  int width = 1280;
+  int height = 720;
+  bool vsync = true;
+  std::string prefsPath;  // empty: SDL's per-user folder + "prefs.db"
+  std::string scene;      // empty: the scene at build index 0
+};
+
+class SdlApp {
+ public:
+  SdlApp();
+  ~SdlApp();
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  // Opens everything and loads the first scene; false (with one logged line) when no window could be had.
+  bool Init(const SdlAppOptions& options);
+  // One pass of the loop: events, one engine frame, draw, present. False once the app should quit.
+  bool Step();
+  // Runs until the window closes; returns the process exit code.
+  int Run();
+
+  Engine& GetEngine() { return *engine_; }
+  // Called after each frame is drawn and before it is shown (tools and tests read pixels here).
+  std::function<void(SDL_Renderer*)> onDrawn;
+  // Called when the window loses focus or the app goes to the background.
+  std::function<void()> onFocusLost;
+  // Ends the loop after the current frame.
+  void RequestQuit() { quitRequested_ = true; }
+  SdlInput& Input() { return input_; }
+  SDL_Window* Window() const { return window_; }
+  // Milliseconds from Init's start to the first present; negative before it.
+  double FirstFrameMs() const { return firstFrameMs_; }
+  // Milliseconds the last frame's draw (list build and rasterise) took.
+  double LastDrawMs() const { return lastDrawMs_; }
+
+ private:
+  void OnWindowEvent(const SDL_WindowEvent& e);
+  void UpdateSizes();
+  void ShowNoScene();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  bool vsync_ = false;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<Engine> engine_;
+  DrawList list_;
+  SdlInput input_;
+  bool drew_ = false;
+  bool quitRequested_ = false;
+  bool sdlUp_ = false;
+  std::chrono::steady_clock::time_point start_;
+  uint64_t lastCounter_ = 0;
+  double firstFrameMs_ = -1.0;
+  double lastDrawMs_ = 0.0;
+};
+
+// The game's entry point behind `aquarium`.
+int RunSdlApp(int argc, char** argv);
+
+}  // namespace aq

@@ -1,0 +1,307 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "platform/assets.h"
+#include "platform/log.h"
+
+namespace aq {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+}  // namespace
+
+SheetPreload::~SheetPreload() {
+  for (size_t i = 0; i < jobs_.size(); ++i)
+    if (SDL_Surface* s = Take(static_cast<int>(i))) SDL_FreeSurface(s);
+}
+
+void SheetPreload::Start() {
+  for (const SpriteSheet& sheet : Assets::Sheets()) {
+    const std::string path = sheet.imagePath;
+    jobs_.push_back(std::async(std::launch::async, [path] { return IMG_Load(path.c_str()); }));
+  }
+}
+
+SDL_Surface* SheetPreload::Take(int sheet) {
+  if (sheet < 0 || sheet >= static_cast<int>(jobs_.size()) || !jobs_[static_cast<size_t>(sheet)].valid())
+    return nullptr;
+  return jobs_[static_cast<size_t>(sheet)].get();
+}
+
+bool SheetPreload::Ready(int sheet) const {
+  if (sheet < 0 || sheet >= static_cast<int>(jobs_.size())) return false;
+  const auto& job = jobs_[static_cast<size_t>(sheet)];
+  return job.valid() && job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool SheetPreload::AllTaken() const {
+  for (const auto& job : jobs_)
+    if (job.valid()) return false;
+  return true;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r) : renderer_(r), text_(r) {
+  SDL_RendererInfo info{};
+  copyQuads_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlRenderer::~SdlRenderer() { DropTextures(); }
+
+void SdlRenderer::DropTextures() {
+  for (auto& s : sheets_)
+    if (s.texture) SDL_DestroyTexture(s.texture);
+  sheets_.clear();
+  if (white_) SDL_DestroyTexture(white_);
+  white_ = nullptr;
+  text_.Clear();
+}
+
+void SdlRenderer::FinishPreload() {
+  if (!preload_) return;
+  int w = 0, h = 0;
+  for (size_t i = 0; i < preload_->Count(); ++i)
+    if (preload_->Ready(static_cast<int>(i))) SheetTexture(static_cast<int>(i), w, h);
+  if (preload_->AllTaken()) preload_.reset();
+}
+
+size_t SdlRenderer::SheetsLoaded() const {
+  size_t n = 0;
+  for (const auto& s : sheets_) n += s.texture ? 1 : 0;
+  return n;
+}
+
+SDL_Texture* SdlRenderer::SheetTexture(int sheet, int& w, int& h) {
+  const auto& all = Assets::Sheets();
+  if (sheet < 0 || sheet >= static_cast<int>(all.size())) return nullptr;
+  if (sheets_.size() < all.size()) sheets_.resize(all.size());
+  Sheet& s = sheets_[static_cast<size_t>(sheet)];
+  // Sheets load on first use, so the first frame only pays for what it shows.
+  if (!s.texture && !s.failed) {
+    if (SDL_Surface* image = preload_ ? preload_->Take(sheet) : nullptr) {
+      s.texture = SDL_CreateTextureFromSurface(renderer_, image);
+      SDL_FreeSurface(image);
+    } else {
+      s.texture = IMG_LoadTexture(renderer_, all[static_cast<size_t>(sheet)].imagePath.c_str());
+    }
+    if (!s.texture) {
+      s.failed = true;
+      LogError("renderer: cannot load " + all[static_cast<size_t>(sheet)].imagePath + ": " + IMG_GetError());
+    } else {
+      SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+      SDL_QueryTexture(s.texture, nullptr, nullptr, &s.w, &s.h);
+    }
+  }
+  w = s.w;
+  h = s.h;
+  return s.texture;
+}
+
+// (lx, ly) are pixels from the quad's bottom-left corner; the item's pivot, mirror and rotation
+// place them on screen.
+void SdlRenderer::AddGridQuad(const DrawItem& it, float x0, float x1, float y0, float y1, float u0, float u1, float v0,
+                              float v1) {
+  if (x1 <= x0 || y1 <= y0) return;
+  const float rad = it.rotation * kDeg2Rad;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  const float px = it.pivot.x * it.size.x, py = it.pivot.y * it.size.y;
+  const SDL_Color col = ToSdl(it.color);
+  const int base = static_cast<int>(vertices_.size());
+  auto put = [&](float lx, float ly, float u, float v) {
+    float rx = lx - px, ry = ly - py;
+    if (it.mirrorX) rx = -rx;
+    if (it.mirrorY) ry = -ry;
+    const float sx = rx * cs - ry * sn, sy = rx * sn + ry * cs;
+    vertices_.push_back({{it.pos.x + sx, it.pos.y - sy}, col, {u, v}});
+  };
+  // Top-left first: SDL's software renderer then sees an upright quad as a plain copy.
+  put(x0, y1, u0, v1);
+  put(x1, y1, u1, v1);
+  put(x1, y0, u1, v0);
+  put(x0, y0, u0, v0);
+  if (std::fabs(sn) < 1e-4f && !it.mirrorX && !it.mirrorY) {
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    for (int q : quad) indices_.push_back(base + q);
+    return;
+  }
+  // Turned or mirrored quads go as a fan around their centre: SDL's software renderer takes
+  // two triangles that make an upright rectangle for a plain copy, which loses a quarter turn's
+  // mapping and crashes on big mirrored ones.
+  put((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, (u0 + u1) * 0.5f, (v0 + v1) * 0.5f);
+  const int fan[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+  for (int q : fan) indices_.push_back(base + q);
+}
+
+void SdlRenderer::AddQuad(const DrawItem& it, float tw, float th) {
+  const float u0 = it.src.x / tw, u1 = (it.src.x + it.src.w) / tw;
+  // Image rows run top-down: the quad's bottom edge samples the bottom of the source rect.
+  const float vBottom = (it.src.y + it.src.h) / th, vTop = it.src.y / th;
+  AddGridQuad(it, 0, it.size.x, 0, it.size.y, u0, u1, vBottom, vTop);
+}
+
+void SdlRenderer::AddSliced(const DrawItem& it, float tw, float th) {
+  const float xs[4] = {0, it.dstBorder[0], it.size.x - it.dstBorder[2], it.size.x};
+  const float ys[4] = {0, it.dstBorder[1], it.size.y - it.dstBorder[3], it.size.y};
+  const float us[4] = {it.src.x, it.src.x + it.srcBorder[0], it.src.x + it.src.w - it.srcBorder[2],
+                       it.src.x + it.src.w};
+  const float vs[4] = {it.src.y + it.src.h, it.src.y + it.src.h - it.srcBorder[1], it.src.y + it.srcBorder[3],
+                       it.src.y};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      AddGridQuad(it, xs[i], xs[i + 1], ys[j], ys[j + 1], us[i] / tw, us[i + 1] / tw, vs[j] / th, vs[j + 1] / th);
+}
+
+void SdlRenderer::FlushGeometry(SDL_Texture* tex) {
+  if (indices_.empty()) return;
+  if (!tex) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  ++geometryCalls_;
+  vertices_.clear();
+  indices_.clear();
+}
+
+// One piece of an item, (x0..x1, y0..y1) pixels from its bottom-left, copied from src: mirrored
+// about the item's pivot first, then turned about it.
+void SdlRenderer::CopyPiece(const DrawItem& it, SDL_Texture* tex, const SDL_FRect& src, float x0, float x1, float y0,
+                            float y1) {
+  if (x1 <= x0 || y1 <= y0 || src.w <= 0 || src.h <= 0) return;
+  const float px = it.pivot.x * it.size.x, py = it.pivot.y * it.size.y;
+  const float l = it.mirrorX ? px - x1 : x0 - px, r = it.mirrorX ? px - x0 : x1 - px;
+  const float b = it.mirrorY ? py - y1 : y0 - py, t = it.mirrorY ? py - y0 : y1 - py;
+  SDL_FRect dst{it.pos.x + l, it.pos.y - t, r - l, t - b};
+  if (it.rotation == 0.0f) {
+    // Upright pieces snap to whole pixels, so the nine parts of a sliced image meet without seams.
+    const float x0s = std::round(dst.x), y0s = std::round(dst.y);
+    dst = {x0s, y0s, std::round(dst.x + dst.w) - x0s, std::round(dst.y + dst.h) - y0s};
+    if (dst.w <= 0 || dst.h <= 0) return;
+  }
+  const SDL_FPoint centre{it.pos.x - dst.x, it.pos.y - dst.y};  // the pivot, inside dst
+  const int flip = (it.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (it.mirrorY ? SDL_FLIP_VERTICAL : 0);
+  const SDL_Rect whole{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                       std::max(1, static_cast<int>(std::lround(src.w))),
+                       std::max(1, static_cast<int>(std::lround(src.h)))};
+  // SDL turns clockwise on screen; our angles run counter-clockwise.
+  SDL_RenderCopyExF(renderer_, tex, &whole, &dst, -it.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+// The software renderer copies every quad itself: copies are faster there than triangles, and
+// SDL's own conversion of geometry to copies loses quarter turns and crashes on big mirrored quads.
+void SdlRenderer::CopyItem(const DrawItem& it, SDL_Texture* tex) {
+  if (it.size.x <= 0.0f || it.size.y <= 0.0f) return;
+  if (!tex) {
+    if (!white_) {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!s) return;
+      SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
+      white_ = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+      if (!white_) return;
+      SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+    tex = white_;
+  }
+  const SDL_Color c = ToSdl(it.color);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  const SDL_FRect src = tex == white_ ? SDL_FRect{1, 1, 2, 2} : SDL_FRect{it.src.x, it.src.y, it.src.w, it.src.h};
+  if (it.kind != DrawKind::Sliced) {
+    CopyPiece(it, tex, src, 0, it.size.x, 0, it.size.y);
+  } else {
+    const float xs[4] = {0, it.dstBorder[0], it.size.x - it.dstBorder[2], it.size.x};
+    const float ys[4] = {0, it.dstBorder[1], it.size.y - it.dstBorder[3], it.size.y};
+    const float us[4] = {src.x, src.x + it.srcBorder[0], src.x + src.w - it.srcBorder[2], src.x + src.w};
+    // Sheet rows run down: the bottom row of pieces comes from the bottom of the source.
+    const float vs[4] = {src.y + src.h, src.y + src.h - it.srcBorder[1], src.y + it.srcBorder[3], src.y};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i)
+        CopyPiece(it, tex, {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, xs[i], xs[i + 1], ys[j],
+                  ys[j + 1]);
+  }
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+  geometryCalls_ = 0;
+  const SDL_Color clear = ToSdl(list.clearColor);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer_);
+  const auto& items = list.Items();
+  for (const DrawBatch& b : list.Batches()) {
+    if (b.kind == DrawKind::Text) {
+      for (uint32_t i = b.first; i < b.first + b.count; ++i) PaintText(list, items[i]);
+      continue;
+    }
+    int w = 1, h = 1;
+    SDL_Texture* tex = b.sheet >= 0 ? SheetTexture(b.sheet, w, h) : nullptr;
+    if (b.sheet >= 0 && !tex) continue;  // a sheet that failed to load draws nothing, not a white box
+    const float tw = static_cast<float>(std::max(w, 1)), th = static_cast<float>(std::max(h, 1));
+    vertices_.clear();
+    indices_.clear();
+    for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+      const DrawItem& it = items[i];
+      if (copyQuads_)
+        CopyItem(it, tex);
+      else if (it.kind == DrawKind::Sliced)
+        AddSliced(it, tw, th);
+      else
+        AddQuad(it, tw, th);
+    }
+    FlushGeometry(tex);
+  }
+}
+
+void SdlRenderer::PaintText(const DrawList& list, const DrawItem& item) {
+  const DrawText& t = list.Texts()[item.text];
+  TextStyle style;
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(t.pixelSize)));
+  style.rgb =
+      (static_cast<uint32_t>(Byte(t.color.r)) << 16) | (static_cast<uint32_t>(Byte(t.color.g)) << 8) | Byte(t.color.b);
+  style.outline = t.outline ? std::max(1, static_cast<int>(std::lround(style.pixelSize / 14.0f))) : 0;
+  style.bold = t.bold;
+  const Uint8 alpha = Byte(t.color.a);
+  const TextCache::Entry* main = text_.Get(t.text, style);
+  const TextCache::Entry* comp = text_.Get(t.composition, style);
+  const int mainW = main ? main->w : 0, compW = comp ? comp->w : 0;
+  const int width = mainW + compW;
+  const int height = std::max({main ? main->h : 0, comp ? comp->h : 0, style.pixelSize});
+  float x = t.box.x;
+  if (t.align == TextAlign::Center)
+    x = t.box.x + (t.box.w - width) * 0.5f;
+  else if (t.align == TextAlign::Right)
+    x = t.box.x + t.box.w - width;
+  const float y = t.box.y + (t.box.h - height) * 0.5f;
+  auto blit = [&](const TextCache::Entry* e, float at) {
+    if (!e || !e->texture) return;
+    SDL_SetTextureAlphaMod(e->texture, alpha);
+    const SDL_FRect dst{std::round(at), std::round(y + (height - e->h) * 0.5f), static_cast<float>(e->w),
+                        static_cast<float>(e->h)};
+    SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+  };
+  blit(main, x);
+  blit(comp, x + mainW);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const SDL_Color c = ToSdl(t.color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const float thin = std::max(1.0f, std::round(style.pixelSize / 14.0f));
+  if (comp) {
+    // Text still being composed by the input method is underlined.
+    const SDL_FRect line{x + mainW, y + height * 0.5f + style.pixelSize * 0.55f, static_cast<float>(compW), thin};
+    SDL_RenderFillRectF(renderer_, &line);
+  }
+  if (t.caret) {
+    const SDL_FRect caret{std::round(x + width + 1), y + (height - style.pixelSize) * 0.5f, thin,
+                          static_cast<float>(style.pixelSize)};
+    SDL_RenderFillRectF(renderer_, &caret);
+  }
+}
+
+}  // namespace aq
