@@ -136,6 +136,8 @@ void Engine::Activate(SceneObject& o) {
 void Engine::UpdateComponentActive(Component& c) {
   if (!c.awoken_) return;
   const bool now = !c.IsDestroyed() && c.enabled_ && c.owner_->awoken_ && c.owner_->ActiveInHierarchy();
+  // Deactivation ends routines even of a disabled behaviour (its enabled state does not change).
+  if (c.isBehaviour_ && !c.owner_->ActiveInHierarchy()) StopRoutines(c.GetHandle());
   if (now == c.wasActiveEnabled_) return;
   c.wasActiveEnabled_ = now;
   if (c.isBehaviour_) {
@@ -148,7 +150,6 @@ void Engine::UpdateComponentActive(Component& c) {
       }
     } else {
       b.OnDisable();
-      if (!c.owner_->ActiveInHierarchy()) StopRoutines(c.GetHandle());
     }
   } else {
     c.OnActiveChanged(now);
@@ -178,11 +179,19 @@ void Engine::OnComponentAttached(SceneObject& o, Component* c) {
 void Engine::OnActiveChanged(SceneObject& o) {
   if (o.IsDestroyed()) return;
   if (o.ActiveInHierarchy() && !o.awoken_) {
+    // Objects still inside a template or scene build wake with their root when it is done.
+    if ((o.parent_ && !o.parent_->awoken_) || AwaitsBuild(o)) return;
     Activate(o);
     return;
   }
   for (size_t i = 0; i < o.components_.size(); ++i) UpdateComponentActive(*o.components_[i]);
   for (size_t i = 0; i < o.children_.size(); ++i) OnActiveChanged(*o.children_[i]);
+}
+
+bool Engine::AwaitsBuild(const SceneObject& o) const {
+  const SceneObject* root = &o;
+  while (root->parent_) root = root->parent_;
+  return std::find(pendingActivate_.begin(), pendingActivate_.end(), root) != pendingActivate_.end();
 }
 
 void Engine::OnEnabledChanged(Component& c) { UpdateComponentActive(c); }
@@ -281,6 +290,20 @@ std::vector<std::string> Engine::LiveTags() const {
 
 void ObjectRange::Iterator::Skip() {
   while (v_ && i_ < v_->size() && ((*v_)[i_]->IsDestroyed() || !(*v_)[i_]->ActiveInHierarchy())) ++i_;
+  if (v_ && i_ < v_->size()) lastSerial_ = (*v_)[i_]->CreationSerial();
+}
+
+void ObjectRange::Iterator::Advance() {
+  if (!v_) return;
+  // The list is kept in creation order; a retag may have shifted it under us, so find the place
+  // after the last visited object again unless it is still where we left it.
+  if (i_ < v_->size() && (*v_)[i_]->CreationSerial() == lastSerial_) {
+    ++i_;
+    return;
+  }
+  i_ = static_cast<size_t>(std::upper_bound(v_->begin(), v_->end(), lastSerial_,
+                                            [](uint64_t s, const SceneObject* o) { return s < o->CreationSerial(); }) -
+                           v_->begin());
 }
 
 size_t ObjectRange::Count() const {

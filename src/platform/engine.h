@@ -21,18 +21,22 @@ class RenderList;
 struct PointerEvent;
 
 // Iterates live objects of one tag (active ones only) in creation order, without allocating.
+// Tags may change during the walk: each object is visited at most once, if it has the tag when
+// the walk reaches its place in creation order.
 class ObjectRange {
  public:
   class Iterator {
    public:
     Iterator(const std::vector<SceneObject*>* v, size_t i) : v_(v), i_(i) { Skip(); }
     SceneObject* operator*() const { return (*v_)[i_]; }
-    Iterator& operator++() { ++i_; Skip(); return *this; }
+    Iterator& operator++() { Advance(); Skip(); return *this; }
     bool operator!=(const Iterator&) const { return v_ && i_ < v_->size(); }
    private:
     void Skip();
+    void Advance();
     const std::vector<SceneObject*>* v_;
     size_t i_;
+    uint64_t lastSerial_ = 0;  // creation serial of the object visited last
   };
   explicit ObjectRange(const std::vector<SceneObject*>* v) : v_(v) {}
   Iterator begin() const { return {v_, 0}; }
@@ -181,6 +185,7 @@ class Engine {
   void RefreshActive(SceneObject& o, bool parentActive);
   void UpdateComponentActive(Component& c);
   void ActivatePending();
+  bool AwaitsBuild(const SceneObject& o) const;
   void FlushCreates();
   void PruneRoutines();
   void FinishComponent(Component& c);
@@ -191,6 +196,8 @@ class Engine {
   void ResumeRoutine(RoutineEntry& r);
   void Sweep();
   void DoSceneLoad(const SceneDef& def);
+  template <class F>
+  void RemoveRoots(F&& doomed);
   void MarkDestroyed(SceneObject& o);
   void FreeObject(SceneObject* o);
   template <class F>
@@ -219,6 +226,7 @@ class Engine {
   uint64_t nextTimerSeq_ = 1;
   uint64_t nextRoutineId_ = 1;
   int buildDepth_ = 0;
+  bool quietRemoval_ = false;  // final teardown: removal without hooks
   const SceneDef* activeScene_ = nullptr;
   const SceneDef* pendingLoad_ = nullptr;
   int sceneGeneration_ = 0;

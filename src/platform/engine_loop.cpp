@@ -8,7 +8,13 @@
 
 namespace aq {
 
-void UpdateAnimators(Engine& engine);  // animator.cpp
+void UpdateAnimators(Engine& engine);  // render.cpp
+
+namespace {
+// The clocks add up frame times, so "due at t" must not slip a frame over rounding: a call due
+// at 0.15 s runs in the frame that reaches 0.15 s, also after hours of play.
+constexpr double kTimeEps = 1e-6;
+}  // namespace
 
 template <class F>
 void Engine::ForEachHook(std::vector<Behaviour*>& list, F&& f) {
@@ -41,6 +47,9 @@ void Engine::RunFrame(double dt) {
   clock_.delta = static_cast<float>(dt * clock_.scale);
   clock_.scaledTime += dt * clock_.scale;
 
+  // Objects made after last frame's creation pass (late hooks, tools) are created before they
+  // can be pressed.
+  FlushCreates();
   input_->DeliverQueued();
   FlushCreates();
 
@@ -115,7 +124,7 @@ void Engine::RunTimers() {
   const double now = clock_.scaledTime;
   // Timed removals.
   for (size_t i = 0; i < delayedDestroys_.size();) {
-    if (delayedDestroys_[i].at <= now) {
+    if (delayedDestroys_[i].at <= now + kTimeEps) {
       Handle h = delayedDestroys_[i].object;
       delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
       Destroy(static_cast<SceneObject*>(Resolve(h)));
@@ -125,7 +134,7 @@ void Engine::RunTimers() {
   }
   scratch_.clear();
   for (size_t i = 0; i < timers_.size(); ++i)
-    if (!timers_[i]->cancelled && timers_[i]->due <= now) scratch_.push_back(i);
+    if (!timers_[i]->cancelled && timers_[i]->due <= now + kTimeEps) scratch_.push_back(i);
   std::sort(scratch_.begin(), scratch_.end(), [&](size_t a, size_t b) {
     return timers_[a]->due != timers_[b]->due ? timers_[a]->due < timers_[b]->due : timers_[a]->seq < timers_[b]->seq;
   });
@@ -139,8 +148,9 @@ void Engine::RunTimers() {
     }
     if (t->period < 0) t->cancelled = true;
     else t->due += t->period;
-    auto fn = t->fn;  // the call may cancel and the list may grow
-    fn();
+    // Timers are boxed and only swept below, so calling in place is safe when the call cancels
+    // or adds timers; no copy of the function per call.
+    t->fn();
   }
   if (any || timers_.size() > 64)
     std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return t->cancelled || !Resolve(t->owner); });
@@ -201,8 +211,8 @@ void Engine::RunRoutines() {
     bool due = false;
     switch (p.wait) {
       case WaitKind::NextFrame: due = true; break;
-      case WaitKind::Scaled: due = clock_.scale > 0.0f && clock_.scaledTime + 1e-9 >= p.until; break;
-      case WaitKind::Unscaled: due = clock_.unscaledTime + 1e-9 >= p.until; break;
+      case WaitKind::Scaled: due = clock_.scale > 0.0f && clock_.scaledTime + kTimeEps >= p.until; break;
+      case WaitKind::Unscaled: due = clock_.unscaledTime + kTimeEps >= p.until; break;
       case WaitKind::None: due = true; break;
     }
     if (due) ResumeRoutine(r);
@@ -268,7 +278,9 @@ void Engine::Sweep() {
 void Engine::FinishComponent(Component& c) {
   const bool wasOn = c.wasActiveEnabled_;
   c.wasActiveEnabled_ = false;
-  if (c.isBehaviour_) {
+  if (c.isBehaviour_ && quietRemoval_) {
+    // no hooks
+  } else if (c.isBehaviour_) {
     auto& b = static_cast<Behaviour&>(c);
     if (wasOn) b.OnDisable();
     if (c.awoken_) b.OnDestroy();
@@ -309,12 +321,28 @@ bool Engine::LoadSceneNow(std::string_view name) {
   return true;
 }
 
+// Removes every root object (and so its tree) that `doomed` picks; removal hooks that make new
+// objects get those removed too, for a bounded number of rounds.
+template <class F>
+void Engine::RemoveRoots(F&& doomed) {
+  for (int round = 0; round < 8; ++round) {
+    bool any = false;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+      SceneObject* o = objects_[i];
+      if (!o->parent_ && !o->destroyed_ && doomed(*o)) {
+        Destroy(o);
+        any = true;
+      }
+    }
+    if (!any) return;
+    Sweep();
+  }
+}
+
 void Engine::DoSceneLoad(const SceneDef& def) {
   if (activeScene_) sceneUnloaded.Fire(activeScene_->name);
-  for (SceneObject* o : objects_)
-    if (!o->parent_ && !o->dontDestroyOnLoad_) Destroy(o);
-  Sweep();
-  delayedDestroys_.clear();
+  // Sweeping also drops the timed removals of the objects it removed; survivors keep theirs.
+  RemoveRoots([](const SceneObject& o) { return !o.dontDestroyOnLoad_; });
   input_->Reset();
   ++sceneGeneration_;
   activeScene_ = &def;
@@ -328,9 +356,15 @@ void Engine::DoSceneLoad(const SceneDef& def) {
 }
 
 void Engine::Clear() {
-  for (SceneObject* o : objects_)
-    if (!o->parent_) Destroy(o);
-  Sweep();
+  RemoveRoots([](const SceneObject&) { return true; });
+  if (!objects_.empty()) {
+    // Removal hooks keep making objects: the rest goes without hooks.
+    quietRemoval_ = true;
+    for (SceneObject* o : objects_)
+      if (!o->parent_) Destroy(o);
+    Sweep();
+    quietRemoval_ = false;
+  }
   for (auto& r : routines_) r->stopped = true;
   PruneRoutines();
   timers_.clear();

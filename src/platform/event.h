@@ -20,12 +20,19 @@ class Event {
   void Fire(Args... args) {
     const size_t n = listeners_.size();
     bool stale = false;
+    ++firing_;
     for (size_t i = 0; i < n && i < listeners_.size(); ++i) {
       if (listeners_[i].owned && !ResolveHandle(listeners_[i].owner)) { stale = true; continue; }
       auto fn = listeners_[i].fn;  // a listener may add listeners while running
       fn(args...);
     }
-    if (stale) Prune();
+    // Dropping entries shifts the list, so only the outermost pass of a nested fire may do it.
+    if (--firing_ == 0 && (stale || pruneLater_)) {
+      pruneLater_ = false;
+      Prune();
+    } else if (stale) {
+      pruneLater_ = true;
+    }
   }
   size_t LiveCount() const {
     size_t n = 0;
@@ -43,6 +50,8 @@ class Event {
     std::erase_if(listeners_, [](const Listener& l) { return l.owned && !ResolveHandle(l.owner); });
   }
   std::vector<Listener> listeners_;
+  int firing_ = 0;
+  bool pruneLater_ = false;
 };
 
 }  // namespace aq

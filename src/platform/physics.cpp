@@ -59,6 +59,7 @@ void Body::SetGravityScale(float g) {
   if (body_) body_->SetGravityScale(g);
 }
 Vec2 Body::Velocity() const {
+  if (type == BodyType::Static) return {};  // a static body never moves
   if (!body_) return velocity_;
   b2Vec2 v = body_->GetLinearVelocity();
   return {v.x, v.y};
@@ -67,7 +68,10 @@ void Body::SetVelocity(Vec2 v) {
   velocity_ = v;
   if (body_) body_->SetLinearVelocity({v.x, v.y});
 }
-float Body::AngularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_; }
+float Body::AngularVelocity() const {
+  if (type == BodyType::Static) return 0.0f;
+  return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_;
+}
 void Body::SetAngularVelocity(float d) {
   angularVelocity_ = d;
   if (body_) body_->SetAngularVelocity(d * kDeg2Rad);
@@ -228,13 +232,18 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   bodyFrame.d = bx.q.c;
   bodyFrame.t = {bx.p.x, bx.p.y};
   Frame2 local = bodyFrame.Inverse() * c.GetTransform().WorldFrame();
-  const float key[6] = {local.a, local.b, local.c, local.d, local.t.x, local.t.y};
+  // Anything the game may change after the first step rebuilds the fixture: placement, shape
+  // and material alike.
+  const float key[14] = {local.a,   local.b,           local.c,     local.d,     local.t.x,
+                         local.t.y, c.shape == ColliderShape::Circle ? 1.0f : 0.0f,
+                         c.size.x,  c.size.y,          c.radius,    c.offset.x,  c.offset.y,
+                         c.friction, c.bounciness};
   bool same = c.fixture_ && c.fixtureBody_ == target;
-  for (int i = 0; i < 6 && same; ++i) same = std::fabs(key[i] - c.shapeKey_[i]) < 1e-5f;
+  for (int i = 0; i < 14 && same; ++i) same = std::fabs(key[i] - c.shapeKey_[i]) < 1e-5f;
   if (same) same = c.fixture_->IsSensor() == c.isTrigger;
   if (same) return;
   if (c.fixture_ && c.fixtureBody_) c.fixtureBody_->DestroyFixture(c.fixture_);
-  std::copy(key, key + 6, c.shapeKey_);
+  std::copy(key, key + 14, c.shapeKey_);
   b2FixtureDef fd;
   fd.isSensor = c.isTrigger;
   fd.friction = c.friction;
@@ -267,7 +276,11 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 
 void PhysicsWorld::WriteBack() {
   for (Body* b : bodies_) {
-    if (b->IsDestroyed() || !b->body_ || b->type != BodyType::Dynamic || !b->body_->IsEnabled()) continue;
+    if (b->IsDestroyed() || !b->body_ || b->type == BodyType::Static || !b->body_->IsEnabled()) continue;
+    // A kinematic body follows its transform, but a velocity given to it moves the transform too.
+    if (b->type == BodyType::Kinematic && b->body_->GetLinearVelocity() == b2Vec2_zero &&
+        b->body_->GetAngularVelocity() == 0.0f)
+      continue;
     const b2Vec2 p = b->body_->GetPosition();
     Transform& t = b->GetTransform();
     Vec3 old = t.Position();
@@ -296,9 +309,9 @@ void PhysicsWorld::FindTriggerOverlaps() {
       return true;
     }
   };
-  static thread_local std::vector<b2Fixture*> candidates;
-  std::vector<std::pair<Handle, Handle>> current;
-  current.reserve(overlapPairs_.size() + 8);
+  std::vector<b2Fixture*>& candidates = candidates_;
+  std::vector<std::pair<Handle, Handle>>& current = scratchPairs_;
+  current.clear();
   for (Collider* c : colliders_) {
     if (c->IsDestroyed() || !c->isTrigger || !c->fixture_ || !c->fixtureBody_->IsEnabled()) continue;
     b2Fixture* f = c->fixture_;
@@ -324,9 +337,12 @@ void PhysicsWorld::FindTriggerOverlaps() {
 }
 
 void PhysicsWorld::DeliverContacts() {
-  std::vector<PendingCollision> cols;
+  // Hooks may make bodies whose contacts belong to the next step: deliver from a copy.
+  std::vector<PendingCollision>& cols = deliveringCollisions_;
+  cols.clear();
   cols.swap(collisions_);
-  std::vector<std::pair<Handle, Handle>> trig;
+  std::vector<std::pair<Handle, Handle>>& trig = deliveringTriggers_;
+  trig.clear();
   trig.swap(triggerEnters_);
   auto live = [&](Handle h) -> Collider* {
     auto* c = static_cast<Collider*>(engine_.Resolve(h));

@@ -17,8 +17,8 @@ class Collider;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
-// A physics body. Kinematic and static bodies follow their transform; dynamic bodies write
-// their simulated position back to it after each step.
+// A physics body. Kinematic and static bodies follow their transform; dynamic bodies, and
+// kinematic ones given a velocity, write their simulated position back to it after each step.
 class Body final : public Component {
  public:
   BodyType type = BodyType::Dynamic;
@@ -81,7 +81,7 @@ class Collider final : public Component {
   b2Fixture* fixture_ = nullptr;
   b2Body* ownBody_ = nullptr;  // colliders without a body get a kinematic one of their own
   b2Body* fixtureBody_ = nullptr;
-  float shapeKey_[6] = {};
+  float shapeKey_[14] = {};  // what the fixture was built from: frame, shape and material
 };
 
 // What a collision contact hook receives.
@@ -124,6 +124,11 @@ class PhysicsWorld {
   std::vector<PendingCollision> collisions_;
   std::vector<std::pair<Handle, Handle>> triggerEnters_;
   std::vector<std::pair<Handle, Handle>> overlapPairs_;
+  // Scratch kept between steps so a steady step does not allocate.
+  std::vector<std::pair<Handle, Handle>> scratchPairs_;
+  std::vector<b2Fixture*> candidates_;
+  std::vector<PendingCollision> deliveringCollisions_;
+  std::vector<std::pair<Handle, Handle>> deliveringTriggers_;
 };
 
 }  // namespace aq

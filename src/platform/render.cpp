@@ -60,21 +60,26 @@ const AnimatorState* AnimatorController::FindState(std::string_view n) const {
 
 // ---- animator ----
 
-void Animator::SetBool(std::string_view n, bool v) { params_[std::string(n)] = {v ? 1.0f : 0.0f, false}; }
-void Animator::SetInteger(std::string_view n, int v) { params_[std::string(n)] = {static_cast<float>(v), false}; }
-void Animator::SetFloat(std::string_view n, float v) { params_[std::string(n)] = {v, false}; }
-void Animator::SetTrigger(std::string_view n) { params_[std::string(n)] = {1.0f, true}; }
-void Animator::ResetTrigger(std::string_view n) { params_[std::string(n)] = {0.0f, true}; }
+Animator::Param& Animator::ParamRef(std::string_view n) {
+  auto it = params_.find(n);
+  if (it == params_.end()) it = params_.emplace(std::string(n), Param{}).first;
+  return it->second;
+}
+void Animator::SetBool(std::string_view n, bool v) { ParamRef(n) = {v ? 1.0f : 0.0f, false}; }
+void Animator::SetInteger(std::string_view n, int v) { ParamRef(n) = {static_cast<float>(v), false}; }
+void Animator::SetFloat(std::string_view n, float v) { ParamRef(n) = {v, false}; }
+void Animator::SetTrigger(std::string_view n) { ParamRef(n) = {1.0f, true}; }
+void Animator::ResetTrigger(std::string_view n) { ParamRef(n) = {0.0f, true}; }
 bool Animator::GetBool(std::string_view n) const {
-  auto it = params_.find(std::string(n));
+  auto it = params_.find(n);
   return it != params_.end() && it->second.value != 0.0f;
 }
 int Animator::GetInteger(std::string_view n) const {
-  auto it = params_.find(std::string(n));
+  auto it = params_.find(n);
   return it == params_.end() ? 0 : static_cast<int>(std::lround(it->second.value));
 }
 float Animator::GetFloat(std::string_view n) const {
-  auto it = params_.find(std::string(n));
+  auto it = params_.find(n);
   return it == params_.end() ? 0.0f : it->second.value;
 }
 

@@ -105,11 +105,17 @@ class Animator final : public Component {
     float value = 0.0f;
     bool trigger = false;
   };
+  // Parameters are set by name on every step: look them up without building strings.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   void OnAttached() override;
   void Enter(const AnimatorState* s, float normalizedTime);
   bool ConditionsHold(const AnimatorTransition& t) const;
   void ShowFrame();
-  std::unordered_map<std::string, Param> params_;
+  Param& ParamRef(std::string_view name);
+  std::unordered_map<std::string, Param, NameHash, std::equal_to<>> params_;
   std::string current_;
   const AnimatorState* state_ = nullptr;
   float time_ = 0.0f;  // seconds into the current state

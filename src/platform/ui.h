@@ -111,7 +111,8 @@ class TextInput final : public Component {
   const std::string& Composition() const { return composition_; }
   void Focus();
   void EndEdit();
-  // Editing, as the backend's text events arrive (UTF-8).
+  // Editing, as the backend's text events arrive (UTF-8). Control characters and malformed
+  // bytes are dropped; the text keeps to maxLength code points.
   void Insert(std::string_view utf8);
   void Backspace();
   void SetComposition(std::string_view utf8) { composition_ = std::string(utf8); }

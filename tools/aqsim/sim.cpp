@@ -1,6 +1,10 @@
 #include "aqsim/sim.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -17,8 +21,11 @@
 namespace aq::sim {
 namespace {
 
+// A plain decimal number: no leading space, no hexadecimal, no "inf" or "nan".
 bool ParseDouble(const std::string& s, double& out) {
-  if (s.empty()) return false;
+  if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-' || s[0] == '+' || s[0] == '.'))
+    return false;
+  if (s.find_first_of("xX") != std::string::npos) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return end && *end == '\0' && std::isfinite(out);
@@ -96,7 +103,9 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       char* end = nullptr;
       errno = 0;
       unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-      if (v.empty() || *end || errno || v[0] == '-') return error = "--seed: '" + v + "' is not a whole number", std::nullopt;
+      const bool digits =
+          !v.empty() && std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+      if (!digits || *end || errno) return error = "--seed: '" + v + "' is not a whole number", std::nullopt;
       o.seed = s;
     } else if (a == "--prefs") {
       if (!need(o.prefsPath)) return std::nullopt;
