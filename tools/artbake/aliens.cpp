@@ -164,8 +164,9 @@ void Spiky(cairo_t* cr, double cx, double cy, const AlienPose& p) {
 
 using AlienFn = void (*)(cairo_t*, double, double, const AlienPose&);
 
-void AddAlien(Sheet& s, const std::string& name, AlienFn draw, int w, int h) {
+void AddAlien(Sheet& s, const std::string& name, AlienFn draw, int w, int h, int bakePpu) {
   const double cx = w / 2.0, cy = h / 2.0;
+  const double px = 0.5, py = 0.5;
   s.AddAnim(name + "_grow", 10, w, h, 200, 12, false, [=](cairo_t* cr, int i, int n) {
     double t = static_cast<double>(i) / (n - 1);
     AlienPose p;
@@ -177,14 +178,14 @@ void AddAlien(Sheet& s, const std::string& name, AlienFn draw, int w, int h) {
     DrawGlow(cr, cx, cy, std::min(w, h) * 0.42 * (1 - t * 0.6), Color{0.7, 0.4, 1, 0.6 * (1 - t)});
     draw(cr, cx, cy, p);
     if (i > 1 && i < 8) DrawTwinkle(cr, cx + w * 0.3, cy - h * 0.3, 12 * (1 - t), 1);
-  });
+  }, px, py, bakePpu);
   s.AddAnim(name + "_swim", 8, w, h, 200, 10, true, [=](cairo_t* cr, int i, int n) {
     double a = 2 * kPi * i / n;
     AlienPose p;
     // Only tentacles and spikes move: a still body keeps frames alike, which PNG rewards.
     p.wave = a;
     draw(cr, cx, cy, p);
-  });
+  }, px, py, bakePpu);
   s.AddAnim(name + "_hurt", 4, w, h, 200, 16, false, [=](cairo_t* cr, int i, int n) {
     static const double kFlash[] = {1.0, 0.6, 0.3, 0.0};
     static const double kShake[] = {-6, 5, -3, 0};
@@ -194,7 +195,7 @@ void AddAlien(Sheet& s, const std::string& name, AlienFn draw, int w, int h) {
     p.squash = -0.08 * kFlash[i];
     p.squint = 0.6 * kFlash[i];
     draw(cr, cx, cy, p);
-  });
+  }, px, py, bakePpu);
   s.AddAnim(name + "_die", 6, w, h, 200, 10, false, [=](cairo_t* cr, int i, int n) {
     double t = static_cast<double>(i) / (n - 1);
     AlienPose p;
@@ -204,15 +205,16 @@ void AddAlien(Sheet& s, const std::string& name, AlienFn draw, int w, int h) {
     p.dy = 14 * t;
     p.alpha = 1 - 0.6 * t * t;
     draw(cr, cx, cy, p);
-  });
+  }, px, py, bakePpu);
 }
 
 }  // namespace
 
 void BuildAlienSheet(Sheet& s) {
-  // About 0.9 and 1.1 units across at 200 px a unit.
-  AddAlien(s, "alien1", Blob, 200, 220);
-  AddAlien(s, "alien2", Spiky, 240, 232);
+  // About 0.9 and 1.1 units across, drawn in px of 200 a unit and baked at 160: big soft shapes
+  // that keep their look on the coarser grid.
+  AddAlien(s, "alien1", Blob, 200, 220, 160);
+  AddAlien(s, "alien2", Spiky, 240, 232, 160);
 }
 
 }  // namespace aq

@@ -14,6 +14,7 @@ void BuildItemSheet(Sheet& s);      // items: food pieces and every coin with it
 void BuildFxSheet(Sheet& s);        // fx: bubbles, smoke, splash, portal, sparkle, shots, health bar
 void BuildFishSheet(Sheet& s);      // fish: guppies, carnivore, ultravore
 void BuildAlienSheet(Sheet& s);     // aliens: the two plain aliens
+void BuildPetSheet(Sheet& s);       // pets: every pet's clips and selection portrait, their effects
 
 // Every sheet of the game, built but not yet drawn.
 std::vector<Sheet> AllSheets();

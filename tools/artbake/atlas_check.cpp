@@ -115,6 +115,8 @@ std::vector<std::string> CheckAtlas(const Atlas& a) {
     const AtlasSprite& p = *byX[i];
     for (size_t j = i + 1; j < byX.size() && byX[j]->x < p.x + p.w + 4; ++j) {
       const AtlasSprite& q = *byX[j];
+      // Frames with identical pixels may share one rectangle.
+      if (q.x == p.x && q.y == p.y && q.w == p.w && q.h == p.h) continue;
       if (q.y < p.y + p.h + 4 && p.y < q.y + q.h + 4)
         bad.push_back("sprites " + p.name + " and " + q.name + " overlap or share padding");
     }

@@ -1,7 +1,9 @@
 // Backdrops: 1600 x 900 px at 100 px a unit, so 16 x 9 units centred on the 8 x 4.5 play view.
 // The tank floor's edge runs at world y -1.9, which is 640 px from the top.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "art.h"
 #include "paint.h"
@@ -12,6 +14,51 @@ namespace aq {
 namespace {
 
 constexpr double kW = 1600, kH = 900, kFloor = 640;
+
+// The tank camera fits the 8 x 4.5 view into the window: the widest phones (20:9) add a unit on
+// each side, 4:3 tablets 0.75 above and below. Outside 10.4 x 6.2 units hardly any window shows
+// the tank backdrop, so there the picture eases into plain colour within kEase px, which costs
+// almost nothing to store; the menu and loading screens stretch their whole picture and keep it.
+constexpr int kSeenX0 = 280, kSeenX1 = 1320, kSeenY0 = 140, kSeenY1 = 760, kEase = 60;
+
+uint32_t MixPixel(uint32_t p, uint32_t q, double t) {
+  uint32_t out = 0xff000000u;
+  for (int sh = 0; sh < 24; sh += 8) {
+    double a = (p >> sh) & 0xff, b = (q >> sh) & 0xff;
+    out |= static_cast<uint32_t>(std::lround(a + (b - a) * t)) << sh;
+  }
+  return out;
+}
+
+// Past the seen area, rows fade sideways into their own mean colour and downward into the sand's;
+// upward the last seen row carries on, so light rays keep going.
+void CalmOutside(cairo_t* cr) {
+  cairo_surface_t* s = cairo_get_target(cr);
+  cairo_surface_flush(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s) / 4;
+  auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+  auto ease = [](int dist) { return std::min(1.0, dist / static_cast<double>(kEase)); };
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = px + static_cast<size_t>(y) * stride;
+    double sum[3] = {0, 0, 0};
+    for (int x = kSeenX0; x < kSeenX1; ++x)
+      for (int c = 0; c < 3; ++c) sum[c] += (row[x] >> (16 - 8 * c)) & 0xff;
+    uint32_t mean = 0xff000000u;
+    for (int c = 0; c < 3; ++c) mean |= static_cast<uint32_t>(std::lround(sum[c] / (kSeenX1 - kSeenX0))) << (16 - 8 * c);
+    for (int x = 0; x < w; ++x) {
+      int dist = x < kSeenX0 ? kSeenX0 - x : x >= kSeenX1 ? x - kSeenX1 + 1 : 0;
+      if (y >= kSeenY1) dist = std::max(dist, y - kSeenY1 + 1);
+      if (dist > 0) row[x] = MixPixel(row[x], mean, ease(dist));
+    }
+  }
+  const uint32_t* top = px + static_cast<size_t>(kSeenY0) * stride;
+  for (int y = 0; y < kSeenY0; ++y) {
+    uint32_t* row = px + static_cast<size_t>(y) * stride;
+    for (int x = 0; x < w; ++x) row[x] = MixPixel(row[x], top[x], ease(kSeenY0 - y));
+  }
+  cairo_surface_mark_dirty(s);
+}
 
 void Reef(cairo_t* cr, bool menu) {
   Rng rng(menu ? 701 : 101);
@@ -196,11 +243,11 @@ void BuildBackdropSheet(Sheet& s) {
     void (*draw)(cairo_t*);
   };
   const Entry entries[] = {
-      {"bg_world1", [](cairo_t* cr) { Reef(cr, false); }},
-      {"bg_world2", KelpForest},
-      {"bg_world3", Cave},
-      {"bg_world4", Ruins},
-      {"bg_bossroom", BossRoom},
+      {"bg_world1", [](cairo_t* cr) { Reef(cr, false), CalmOutside(cr); }},
+      {"bg_world2", [](cairo_t* cr) { KelpForest(cr), CalmOutside(cr); }},
+      {"bg_world3", [](cairo_t* cr) { Cave(cr), CalmOutside(cr); }},
+      {"bg_world4", [](cairo_t* cr) { Ruins(cr), CalmOutside(cr); }},
+      {"bg_bossroom", [](cairo_t* cr) { BossRoom(cr), CalmOutside(cr); }},
       {"bg_menu", [](cairo_t* cr) { Reef(cr, true); }},
       {"bg_loading", Loading},
   };

@@ -16,6 +16,7 @@ struct Kind {
   std::string prefix;  // "small" gives smallswim, smallturn, smalleat, smalldie
   FishLook look;
   int w, h;
+  int bakePpu;  // the big fish bake at fewer px a unit; their shapes are broad enough to keep
 };
 
 void AddKind(Sheet& s, const Kind& k) {
@@ -29,21 +30,21 @@ void AddKind(Sheet& s, const Kind& k) {
     p.tailSwing = std::sin(a) * 0.32;
     p.finFlap = std::sin(a + 1.2);
     DrawFish(cr, look, p, cx, cy);
-  }, 0.5, pivotY);
+  }, 0.5, pivotY, k.bakePpu);
   s.AddAnim(k.prefix + "turn", 5, k.w, k.h, 200, 12, false, [=](cairo_t* cr, int i, int n) {
     FishPose p;
     p.scaleX = std::cos(kPi * i / (n - 1));
     p.tailSwing = 0.25 * std::sin(kPi * i / (n - 1));
     p.lookX = 0;
     DrawFish(cr, look, p, cx, cy);
-  }, 0.5, pivotY);
+  }, 0.5, pivotY, k.bakePpu);
   s.AddAnim(k.prefix + "eat", 5, k.w, k.h, 200, 12, false, [=](cairo_t* cr, int i, int n) {
     static const double kMouth[] = {0.3, 0.9, 1.0, 0.4, 0.0};
     FishPose p;
     p.mouth = kMouth[i];
     p.tailSwing = 0.2 * std::sin(kPi * i / 2);
     DrawFish(cr, look, p, cx, cy);
-  }, 0.5, pivotY);
+  }, 0.5, pivotY, k.bakePpu);
   s.AddAnim(k.prefix + "die", 5, k.w, k.h, 200, 10, false, [=](cairo_t* cr, int i, int n) {
     double t = static_cast<double>(i) / (n - 1);
     FishPose p;
@@ -52,7 +53,7 @@ void AddKind(Sheet& s, const Kind& k) {
     p.dead = t;
     p.mouth = 0.3 * t;
     DrawFish(cr, look, p, cx, cy);
-  }, 0.5, pivotY);
+  }, 0.5, pivotY, k.bakePpu);
 }
 
 FishLook Guppy(double total) {
@@ -118,9 +119,9 @@ void BuildFishSheet(Sheet& s) {
   ultra.eye = 0.75;
 
   const Kind kinds[] = {
-      {"small", small, 144, 100},   {"medium", medium, 188, 128}, {"large", large, 232, 156},
-      {"king", king, 232, 180},     {"star", star, 240, 164},     {"oscar", oscar, 270, 196},
-      {"ultra", ultra, 352, 264},
+      {"small", small, 144, 100, 0},     {"medium", medium, 188, 128, 0}, {"large", large, 232, 156, 0},
+      {"king", king, 232, 180, 0},       {"star", star, 240, 164, 0},     {"oscar", oscar, 270, 196, 160},
+      {"ultra", ultra, 352, 264, 150},
   };
   for (const auto& k : kinds) AddKind(s, k);
 }

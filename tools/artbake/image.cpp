@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
 
 namespace aq {
 
@@ -102,21 +103,30 @@ int Paeth(int a, int b, int c) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const Image& img, int zlibLevel) {
-  const size_t rowBytes = static_cast<size_t>(img.width) * 4;
-  std::vector<uint8_t> filtered((rowBytes + 1) * img.height);
+namespace {
+
+// Filters every row of raw (bpp bytes a pixel). Adaptive picks, per row, the filter with the
+// smallest sum of absolute residuals; otherwise every row is left unfiltered, which usually
+// suits palette indices better.
+std::vector<uint8_t> FilterRows(const uint8_t* raw, size_t rowBytes, int rows, int bpp, bool adaptive) {
+  std::vector<uint8_t> filtered((rowBytes + 1) * rows);
   std::vector<uint8_t> zero(rowBytes, 0), trial(rowBytes);
-  for (int y = 0; y < img.height; ++y) {
-    const uint8_t* cur = img.rgba.data() + rowBytes * y;
+  for (int y = 0; y < rows; ++y) {
+    const uint8_t* cur = raw + rowBytes * y;
     const uint8_t* prev = y > 0 ? cur - rowBytes : zero.data();
-    // Pick the filter with the smallest sum of absolute residuals, the usual cheap heuristic.
+    uint8_t* dst = filtered.data() + (rowBytes + 1) * y;
+    if (!adaptive) {
+      dst[0] = 0;
+      std::memcpy(dst + 1, cur, rowBytes);
+      continue;
+    }
     long best = -1;
     int bestType = 0;
-    uint8_t* dst = filtered.data() + (rowBytes + 1) * y;
     for (int type = 0; type < 5; ++type) {
       long cost = 0;
       for (size_t i = 0; i < rowBytes; ++i) {
-        int a = i >= 4 ? cur[i - 4] : 0, b = prev[i], c = i >= 4 ? prev[i - 4] : 0;
+        int a = i >= static_cast<size_t>(bpp) ? cur[i - bpp] : 0, b = prev[i];
+        int c = i >= static_cast<size_t>(bpp) ? prev[i - bpp] : 0;
         int pred = type == 0 ? 0 : type == 1 ? a : type == 2 ? b : type == 3 ? (a + b) / 2 : Paeth(a, b, c);
         uint8_t r = static_cast<uint8_t>(cur[i] - pred);
         trial[i] = r;
@@ -130,29 +140,81 @@ std::vector<uint8_t> EncodePng(const Image& img, int zlibLevel) {
     }
     dst[0] = static_cast<uint8_t>(bestType);
   }
+  return filtered;
+}
 
-  // Z_FILTERED suits filtered image rows: a few percent smaller than the default strategy.
-  std::vector<uint8_t> z(compressBound(static_cast<uLong>(filtered.size())));
+std::vector<uint8_t> Deflate(const std::vector<uint8_t>& data, int level, int strategy) {
+  std::vector<uint8_t> z(compressBound(static_cast<uLong>(data.size())));
   z_stream zs{};
-  if (deflateInit2(&zs, zlibLevel, Z_DEFLATED, 15, 8, Z_FILTERED) != Z_OK) return {};
-  zs.next_in = filtered.data();
-  zs.avail_in = static_cast<uInt>(filtered.size());
+  if (deflateInit2(&zs, level, Z_DEFLATED, 15, 9, strategy) != Z_OK) return {};
+  zs.next_in = const_cast<uint8_t*>(data.data());
+  zs.avail_in = static_cast<uInt>(data.size());
   zs.next_out = z.data();
   zs.avail_out = static_cast<uInt>(z.size());
   int rc = deflate(&zs, Z_FINISH);
   deflateEnd(&zs);
   if (rc != Z_STREAM_END) return {};
   z.resize(zs.total_out);
+  return z;
+}
 
+// The smaller stream of unfiltered and adaptively filtered rows. Palette sheets and posterized
+// pictures repeat exact runs that deflate finds best unfiltered; smooth true colour does better
+// filtered.
+std::vector<uint8_t> SmallestIdat(const uint8_t* raw, size_t rowBytes, int rows, int bpp, int level) {
+  auto attempt = [=](bool adaptive) {
+    return Deflate(FilterRows(raw, rowBytes, rows, bpp, adaptive), level, Z_DEFAULT_STRATEGY);
+  };
+  auto filtered = std::async(std::launch::async, attempt, true);
+  std::vector<uint8_t> plain = attempt(false), other = filtered.get();
+  if (plain.empty() || other.empty()) return {};
+  // Ties go to the unfiltered stream, so the choice never depends on timing.
+  return other.size() < plain.size() ? other : plain;
+}
+
+std::vector<uint8_t> Assemble(int width, int height, uint8_t colourType, const std::vector<uint8_t>& idat,
+                              const std::vector<uint8_t>& plte, const std::vector<uint8_t>& trns) {
   std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::vector<uint8_t> ihdr;
-  PutU32(ihdr, static_cast<uint32_t>(img.width));
-  PutU32(ihdr, static_cast<uint32_t>(img.height));
-  ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+  PutU32(ihdr, static_cast<uint32_t>(width));
+  PutU32(ihdr, static_cast<uint32_t>(height));
+  ihdr.insert(ihdr.end(), {8, colourType, 0, 0, 0});
   PutChunk(out, "IHDR", ihdr.data(), ihdr.size());
-  PutChunk(out, "IDAT", z.data(), z.size());
+  if (!plte.empty()) PutChunk(out, "PLTE", plte.data(), plte.size());
+  if (!trns.empty()) PutChunk(out, "tRNS", trns.data(), trns.size());
+  PutChunk(out, "IDAT", idat.data(), idat.size());
   PutChunk(out, "IEND", nullptr, 0);
   return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const Image& img, int zlibLevel) {
+  bool opaque = true;
+  for (size_t i = 3; i < img.rgba.size() && opaque; i += 4) opaque = img.rgba[i] == 255;
+  if (!opaque) {
+    std::vector<uint8_t> z = SmallestIdat(img.rgba.data(), static_cast<size_t>(img.width) * 4, img.height, 4, zlibLevel);
+    return z.empty() ? z : Assemble(img.width, img.height, 6, z, {}, {});
+  }
+  // A picture without transparency drops the alpha bytes.
+  std::vector<uint8_t> rgb;
+  rgb.reserve(img.rgba.size() / 4 * 3);
+  for (size_t i = 0; i < img.rgba.size(); i += 4) rgb.insert(rgb.end(), &img.rgba[i], &img.rgba[i] + 3);
+  std::vector<uint8_t> z = SmallestIdat(rgb.data(), static_cast<size_t>(img.width) * 3, img.height, 3, zlibLevel);
+  return z.empty() ? z : Assemble(img.width, img.height, 2, z, {}, {});
+}
+
+std::vector<uint8_t> EncodePng(const IndexedImage& img, int zlibLevel) {
+  const int n = img.Colours();
+  if (n < 1 || n > 256 || img.index.size() != static_cast<size_t>(img.width) * img.height) return {};
+  std::vector<uint8_t> plte, trns;
+  for (int i = 0; i < n; ++i) plte.insert(plte.end(), &img.palette[i * 4], &img.palette[i * 4] + 3);
+  int lastClear = -1;
+  for (int i = 0; i < n; ++i)
+    if (img.palette[i * 4 + 3] != 255) lastClear = i;
+  for (int i = 0; i <= lastClear; ++i) trns.push_back(img.palette[i * 4 + 3]);
+  std::vector<uint8_t> z = SmallestIdat(img.index.data(), static_cast<size_t>(img.width), img.height, 1, zlibLevel);
+  return z.empty() ? z : Assemble(img.width, img.height, 3, z, plte, trns);
 }
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

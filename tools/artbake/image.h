@@ -21,6 +21,14 @@ struct Image {
   const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
+// 8-bit palette indices with an RGBA palette (straight alpha, up to 256 entries).
+struct IndexedImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> palette;  // 4 bytes an entry
+  std::vector<uint8_t> index;    // one byte a pixel, rows top to bottom
+  int Colours() const { return static_cast<int>(palette.size() / 4); }
+};
+
 // Copies an ARGB32 surface into dst at (dx, dy), dividing out the premultiplied alpha.
 void CopyUnpremultiplied(cairo_surface_t* src, Image& dst, int dx, int dy);
 
@@ -33,8 +41,11 @@ void BleedEdges(Image& img, int x, int y, int w, int h, int passes);
 // this cartoon palette and the flatter data deflates about a quarter smaller.
 void Posterize(Image& img, int step);
 
-// PNG bytes (colour type 6, 8 bits) with per-row adaptive filtering; deterministic for a level.
+// PNG bytes, 8 bits a channel: RGBA, or RGB when every pixel is opaque. Rows are filtered and
+// deflated the ways that PNG allows and the smallest result is kept; deterministic for a level.
 std::vector<uint8_t> EncodePng(const Image& img, int zlibLevel);
+// An indexed PNG (colour type 3) with the palette's alpha in a tRNS chunk; empty on a bad image.
+std::vector<uint8_t> EncodePng(const IndexedImage& img, int zlibLevel);
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteText(const std::string& path, const std::string& text);

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "art.h"
 #include "atlas_check.h"
@@ -35,17 +37,31 @@ int main(int argc, char** argv) {
   size_t total = 0;
   bool ok = true;
   try {
-    for (const aq::Sheet& s : aq::AllSheets()) {
+    // Sheets share nothing while they bake, so each gets a thread; the report keeps sheet order.
+    const std::vector<aq::Sheet> sheets = aq::AllSheets();
+    struct Result {
+      aq::BakeStats st;
+      double seconds = 0;
+    };
+    std::vector<std::future<Result>> jobs;
+    for (const aq::Sheet& s : sheets) {
       if (!only.empty() && s.Name() != only) continue;
-      aq::BakeStats st = s.Bake(out);
+      jobs.push_back(std::async(std::launch::async, [&s, &out] {
+        auto s0 = std::chrono::steady_clock::now();
+        aq::BakeStats st = s.Bake(out);
+        return Result{st, std::chrono::duration<double>(std::chrono::steady_clock::now() - s0).count()};
+      }));
+    }
+    for (auto& job : jobs) {
+      auto [st, took] = job.get();
       if (!st.ok) {
         std::fprintf(stderr, "artbake: %s\n", st.error.c_str());
         ok = false;
         continue;
       }
       total += st.pngBytes;
-      std::printf("%-10s %5d x %-5d %4d frames %9zu bytes\n", st.sheet.c_str(), st.width, st.height, st.frames,
-                  st.pngBytes);
+      std::printf("%-10s %5d x %-5d %4d frames (%4d stored) %3d colours %9zu bytes %6.2f s\n", st.sheet.c_str(),
+                  st.width, st.height, st.frames, st.storedFrames, st.colours, st.pngBytes, took);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artbake: %s\n", e.what());

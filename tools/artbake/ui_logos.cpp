@@ -111,6 +111,7 @@ void BuildUiSheet(Sheet& s) {
   AddUiIcons(s);
   AddUiShopIcons(s);
   AddUiLogos(s);
+  AddUiTrophies(s);
 }
 
 }  // namespace aq

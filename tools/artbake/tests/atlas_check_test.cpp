@@ -98,6 +98,19 @@ TEST(AtlasCheck, FramesNeedFourPixelsBetweenThemForTwoEachOfPadding) {
   }
 }
 
+TEST(AtlasCheck, IdenticalFramesMayShareARectangleButNotPartOfOne) {
+  struct Case {
+    int x, y, w, h;
+    bool ok;
+  };
+  const Case cases[] = {{2, 2, 10, 10, true}, {2, 2, 10, 9, false}, {2, 2, 11, 10, false}, {3, 2, 10, 10, false}};
+  for (const auto& c : cases) {
+    Atlas a = TwoSprites(20, false);
+    a.sprites.push_back({"shared", c.x, c.y, c.w, c.h, 0.5, 0.5, 200});
+    EXPECT_EQ(CheckAtlas(a).empty(), c.ok) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+  }
+}
+
 TEST(AtlasCheck, OverlapFoundWhenSpritesAreFarApartInList) {
   Atlas a;
   a.image = "t.png";

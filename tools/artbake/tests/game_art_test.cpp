@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -69,7 +70,7 @@ std::map<std::string, AtlasBorder>* GameArt::borders_ = nullptr;
 TEST_F(GameArt, EverySheetPassesTheLayoutAndPixelChecks) {
   auto bad = CheckDirectory(*dir_);
   for (const auto& b : bad) ADD_FAILURE() << b;
-  for (const char* s : {"ui", "backdrops", "items", "fx", "fish", "aliens"}) EXPECT_TRUE(sheets_->count(s)) << s;
+  for (const char* s : {"ui", "backdrops", "items", "fx", "fish", "aliens", "pets"}) EXPECT_TRUE(sheets_->count(s)) << s;
   for (const auto& [name, a] : *sheets_) {
     // Phones commonly cap textures at 4096 on a side.
     EXPECT_LE(a.width, 4096) << name;
@@ -90,7 +91,7 @@ TEST_F(GameArt, NamedFramesExistOnTheirSheetWithTheirScale) {
                    "icon_sound", "icon_close", "icon_language", "icon_shell", "icon_coin", "icon_lock", "icon_star",
                    "icon_back", "icon_pencil", "icon_link", "ui_money_counter", "ui_shopbar", "ui_slot", "ui_slot_locked",
                    "ui_slot_highlight", "ui_price_tag", "UI_food_0", "UI_food_1", "UI_food_2", "ui_maxfeed",
-                   "ui_dialog_bubble", "ui_logo", "ui_studio_logo"}},
+                   "ui_dialog_bubble", "ui_logo", "ui_studio_logo", "ui_trophy_silver", "ui_trophy_gold"}},
       {"backdrops", 100, {"bg_world1", "bg_world2", "bg_world3", "bg_world4", "bg_bossroom", "bg_menu", "bg_loading"}},
       {"items", 200, {"food_0", "food_1", "food_2", "food_3", "food_4"}},
       {"fx", 200, {"bubble_0", "bubble_1", "bubble_2", "bubble_3", "health_bar_bg", "health_bar_fill"}},
@@ -114,6 +115,10 @@ TEST_F(GameArt, NamedFramesExistOnTheirSheetWithTheirScale) {
   }
   EXPECT_EQ(Sprite("ui_shopbar")->w, 1280);
   EXPECT_EQ(Sprite("ui_shopbar")->h, 110);
+  for (const char* trophy : {"ui_trophy_silver", "ui_trophy_gold"}) {
+    EXPECT_EQ(Sprite(trophy)->w, 96) << trophy;
+    EXPECT_EQ(Sprite(trophy)->h, 110) << trophy;
+  }
 }
 
 TEST_F(GameArt, ClipsHaveTheirFramesTimingAndLoop) {
@@ -157,7 +162,10 @@ TEST_F(GameArt, ClipsHaveTheirFramesTimingAndLoop) {
       EXPECT_EQ(clip.frames[i], c.name + "_" + std::to_string(i));
       const AtlasSprite* s = Sprite(clip.frames[i]);
       ASSERT_NE(s, nullptr) << clip.frames[i];
-      EXPECT_EQ(s->pixelsPerUnit, 200) << clip.frames[i];
+      // Big creatures bake at fewer px a unit; a clip never mixes densities.
+      EXPECT_EQ(s->pixelsPerUnit, Sprite(clip.frames[0])->pixelsPerUnit) << clip.frames[i];
+      EXPECT_GE(s->pixelsPerUnit, 150) << clip.frames[i];
+      EXPECT_LE(s->pixelsPerUnit, 200) << clip.frames[i];
       // Frames of one clip share a size so the creature does not jump between them.
       EXPECT_EQ(s->w, Sprite(clip.frames[0])->w) << clip.frames[i];
       EXPECT_EQ(s->h, Sprite(clip.frames[0])->h) << clip.frames[i];
@@ -178,8 +186,9 @@ TEST_F(GameArt, WorldSizesMatchTheTank) {
     const char* name;
     double minUnits, maxUnits;
   };
-  const SizeCase cases[] = {{"smallswim_0", 0.6, 0.8}, {"silver_0", 0.35, 0.5}, {"food_0", 0.15, 0.25},
-                            {"bg_world1", 16, 16},     {"largeswim_0", 1.0, 1.25}};
+  const SizeCase cases[] = {{"smallswim_0", 0.6, 0.8},  {"silver_0", 0.35, 0.5},     {"food_0", 0.15, 0.25},
+                            {"bg_world1", 16, 16},      {"largeswim_0", 1.0, 1.25},  {"ultraswim_0", 1.55, 1.8},
+                            {"oscarswim_0", 1.15, 1.4}, {"alien2_swim_0", 0.9, 1.1}};
   for (const auto& c : cases) {
     const AtlasSprite* s = Sprite(c.name);
     ASSERT_NE(s, nullptr) << c.name;
@@ -187,6 +196,88 @@ TEST_F(GameArt, WorldSizesMatchTheTank) {
     EXPECT_GE(units, c.minUnits) << c.name;
     EXPECT_LE(units, c.maxUnits) << c.name;
   }
+}
+
+// Every pet of the roster, as its template is named.
+const char* const kPets[] = {"stinky", "niko",     "itchy",   "prego",       "zorf",  "clyde",    "vert",   "rufus",
+                             "meryl",  "wadsworth", "seymour", "shrapnel",    "gumbo", "blip",     "rhubarb", "nimbus",
+                             "amp",    "gash",      "angie",   "presto",      "brinkley", "nostradamus", "stanley",
+                             "walter"};
+
+TEST_F(GameArt, EveryPetSwimsTurnsAndHasAPortrait) {
+  for (const char* pet : kPets) {
+    const std::string p = pet;
+    auto swim = clips_->find(p + "swim"), turn = clips_->find(p + "turn");
+    ASSERT_NE(swim, clips_->end()) << p;
+    ASSERT_NE(turn, clips_->end()) << p;
+    EXPECT_EQ(swim->second.frames.size(), 8u) << p;
+    EXPECT_TRUE(swim->second.loop) << p;
+    EXPECT_GE(turn->second.frames.size(), 4u) << p;
+    EXPECT_LE(turn->second.frames.size(), 5u) << p;
+    EXPECT_FALSE(turn->second.loop) << p;
+    // The pets share the tank with guppies of 0.6 to 1 unit, so they stay about that size.
+    const AtlasSprite* s = Sprite(swim->second.frames[0]);
+    ASSERT_NE(s, nullptr) << p;
+    const double longest = std::max(s->w, s->h) / static_cast<double>(s->pixelsPerUnit);
+    EXPECT_GE(longest, 0.45) << p;
+    EXPECT_LE(longest, 0.85) << p;
+    const AtlasSprite* portrait = Sprite("portrait_" + p);
+    ASSERT_NE(portrait, nullptr) << p;
+    EXPECT_EQ(portrait->w, 96) << p;
+    EXPECT_EQ(portrait->h, 96) << p;
+    EXPECT_EQ(portrait->pixelsPerUnit, 100) << p;
+  }
+}
+
+TEST_F(GameArt, PetStatesAndEffectsHaveTheirClips) {
+  struct StateCase {
+    const char* clip;
+    int minFrames;
+    bool loop;
+  };
+  const StateCase cases[] = {
+      {"stinky_hide", 4, false},      {"stinky_unhide", 4, false},     {"niko_open", 4, false},
+      {"niko_open_pearl", 4, false},  {"niko_close", 4, false},        {"niko_close_pearl", 4, false},
+      {"itchy_attack", 3, false},     {"rufus_attack", 4, false},      {"gash_attack", 4, false},
+      {"stanley_transform", 4, false}, {"stanley_transformback", 4, false}, {"stanley_fight", 4, true},
+      {"stanley_attack", 4, false},   {"wadsworth_protect", 4, false}, {"wadsworth_release", 4, false},
+      {"rhubarb_snap", 4, false},     {"prego_givebirth", 4, true},    {"prego", 4, false},
+      {"zorf_fed", 4, false},         {"zorf_turn", 4, false},         {"meryl_sing", 4, true},
+      {"meryl_turn", 4, false},       {"shrapnel_turn", 4, false},     {"seymour_turn", 4, false},
+      {"nostradamus_sneeze", 4, false}, {"balls_0", 2, true},          {"balls_1", 2, true},
+      {"balls_2", 2, true},           {"zapcharge", 2, true},          {"halo", 2, true},
+      {"gumbolight", 2, true},
+  };
+  for (const auto& c : cases) {
+    auto it = clips_->find(c.clip);
+    ASSERT_NE(it, clips_->end()) << c.clip;
+    EXPECT_GE(static_cast<int>(it->second.frames.size()), c.minFrames) << c.clip;
+    EXPECT_EQ(it->second.loop, c.loop) << c.clip;
+    for (const auto& f : it->second.frames) EXPECT_NE(Sprite(f), nullptr) << c.clip << " frame " << f;
+  }
+  // The way back plays the way there in reverse, and named turns are the pet's own turn.
+  struct Pair {
+    const char* clip;
+    const char* of;
+    bool reversed;
+  };
+  const Pair pairs[] = {{"stinky_unhide", "stinky_hide", true},         {"niko_close", "niko_open", true},
+                        {"niko_close_pearl", "niko_open_pearl", true},  {"wadsworth_release", "wadsworth_protect", true},
+                        {"stanley_transformback", "stanley_transform", true}, {"seymour_turn", "seymourturn", false},
+                        {"zorf_turn", "zorfturn", false},               {"meryl_turn", "merylturn", false},
+                        {"shrapnel_turn", "shrapnelturn", false}};
+  for (const auto& p : pairs) {
+    std::vector<std::string> want = clips_->at(p.of).frames;
+    if (p.reversed) std::reverse(want.begin(), want.end());
+    EXPECT_EQ(clips_->at(p.clip).frames, want) << p.clip;
+  }
+}
+
+TEST_F(GameArt, SheetsFitTheDownloadBudget) {
+  // The whole game ships in 10 MiB; after sound, fonts and the binary, the sheets get 3.2 MiB.
+  size_t total = 0;
+  for (const auto& [name, a] : *sheets_) total += std::filesystem::file_size(*dir_ + "/" + a.image);
+  EXPECT_LE(total, 3355443u);
 }
 
 TEST_F(GameArt, SecondBakeGivesTheSameBytes) {

@@ -8,6 +8,7 @@
 #include "atlas_check.h"
 #include "image.h"
 #include "paint.h"
+#include "quantize.h"
 #include "rng.h"
 
 namespace aq {
@@ -178,6 +179,67 @@ TEST(EncodePng, SemiTransparentPixelsSurviveWithinPremultiplyRounding) {
     else
       EXPECT_NEAR(back.rgba[i], img.rgba[i], 3);
   }
+}
+
+TEST(EncodePng, OpaquePicturesDropAlphaAndStillRoundTrip) {
+  struct Case {
+    bool opaque;
+    uint8_t colourType;
+  };
+  for (Case c : {Case{true, 2}, Case{false, 6}}) {
+    Image img(33, 17);
+    Rng rng(11);
+    for (size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(rng.Next());
+    if (!c.opaque) img.At(5, 5)[3] = 0, img.At(5, 5)[0] = img.At(5, 5)[1] = img.At(5, 5)[2] = 0;
+    std::vector<uint8_t> png = EncodePng(img, 9);
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png[25], c.colourType);  // IHDR colour type
+    std::string path = TempPath(c.opaque ? "rgb.png" : "rgba.png");
+    ASSERT_TRUE(WriteBytes(path, png));
+    Image back;
+    ASSERT_TRUE(LoadPng(path, back));
+    EXPECT_EQ(back.rgba, img.rgba);
+  }
+}
+
+TEST(EncodePng, IndexedImagesRoundTripWithTheirAlpha) {
+  // Palettes of several sizes, with alpha only in the first entries (a short tRNS chunk), in
+  // every entry, or none at all.
+  struct Case {
+    int colours;
+    int translucent;  // entries 0 .. translucent-1 carry alpha below 255
+  };
+  for (Case c : {Case{1, 1}, Case{2, 0}, Case{16, 3}, Case{256, 256}, Case{256, 40}}) {
+    IndexedImage q;
+    q.width = 29;
+    q.height = 13;
+    Rng rng(c.colours * 7 + c.translucent);
+    for (int i = 0; i < c.colours; ++i) {
+      const uint8_t a = i < c.translucent ? static_cast<uint8_t>(i * 254 / std::max(c.translucent, 1)) : 255;
+      for (int k = 0; k < 3; ++k) q.palette.push_back(a == 0 ? 0 : static_cast<uint8_t>(rng.Next()));
+      q.palette.push_back(a);
+    }
+    for (int i = 0; i < q.width * q.height; ++i) q.index.push_back(static_cast<uint8_t>(rng.Next() % c.colours));
+    std::vector<uint8_t> png = EncodePng(q, 9);
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png[25], 3);
+    std::string path = TempPath("indexed_" + std::to_string(c.colours) + ".png");
+    ASSERT_TRUE(WriteBytes(path, png));
+    Image back;
+    ASSERT_TRUE(LoadPng(path, back)) << c.colours;
+    const Image want = Expand(q);
+    for (size_t i = 0; i < want.rgba.size(); i += 4) {
+      ASSERT_EQ(back.rgba[i + 3], want.rgba[i + 3]) << c.colours << " colours, pixel " << i / 4;
+      // The reader stores premultiplied, so faint pixels lose colour precision.
+      const int tol = want.rgba[i + 3] == 255 ? 0 : want.rgba[i + 3] >= 32 ? 4 : 255;
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(back.rgba[i + k], want.rgba[i + k], tol) << c.colours << " colours";
+    }
+  }
+  IndexedImage broken;
+  broken.width = broken.height = 2;
+  broken.palette = {1, 2, 3, 255};
+  broken.index = {0, 0, 0};  // one pixel short
+  EXPECT_TRUE(EncodePng(broken, 9).empty());
 }
 
 TEST(EncodePng, SameImageSameBytes) {
