@@ -34,17 +34,30 @@ find_file(AQ_FONT_THAI NotoSansThai-Regular.ttf PATHS ${AQ_FONT_SEARCH} NO_DEFAU
 find_file(AQ_FONT_CJK NotoSansCJK-Regular.ttc PATHS ${AQ_FONT_SEARCH} NO_DEFAULT_PATH)
 find_program(AQ_HB_SUBSET hb-subset)
 
+set(AQ_LATIN_RANGES "--unicodes=U+0020-007E,U+00A0-024F,U+0300-036F,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+2600-26FF,U+FFFD")
 set(AQ_FONT_OUTPUTS)
 foreach(src AQ_FONT_DEJAVU AQ_FONT_DEJAVU_BOLD AQ_FONT_THAI)
   if(${src})
     get_filename_component(name ${${src}} NAME)
-    add_custom_command(
-      OUTPUT ${AQ_FONT_DIR}/${name}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${AQ_FONT_DIR}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${${src}} ${AQ_FONT_DIR}/${name}
-      DEPENDS ${${src}}
-      COMMENT "Copying font ${name}"
-      VERBATIM)
+    if(AQ_HB_SUBSET AND src MATCHES "DEJAVU")
+      # Latin, Vietnamese, punctuation and the symbols labels use; a quarter of the full font.
+      # Typed text outside these ranges falls back to the system font at run time.
+      add_custom_command(
+        OUTPUT ${AQ_FONT_DIR}/${name}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${AQ_FONT_DIR}
+        COMMAND ${AQ_HB_SUBSET} --no-hinting ${AQ_LATIN_RANGES} --output-file=${AQ_FONT_DIR}/${name} ${${src}}
+        DEPENDS ${${src}}
+        COMMENT "Subsetting font ${name}"
+        VERBATIM)
+    else()
+      add_custom_command(
+        OUTPUT ${AQ_FONT_DIR}/${name}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${AQ_FONT_DIR}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${${src}} ${AQ_FONT_DIR}/${name}
+        DEPENDS ${${src}}
+        COMMENT "Copying font ${name}"
+        VERBATIM)
+    endif()
     list(APPEND AQ_FONT_OUTPUTS ${AQ_FONT_DIR}/${name})
   else()
     message(WARNING "fonts: ${src} not found (install fonts-dejavu-core / fonts-noto-core); text falls back at run time")
@@ -72,7 +85,7 @@ if(AQ_FONT_CJK AND AQ_HB_SUBSET AND EXISTS ${AQ_CJK_CHARS})
   add_custom_command(
     OUTPUT ${AQ_FONT_DIR}/NotoSansCJK-Subset.otf
     COMMAND ${CMAKE_COMMAND} -E make_directory ${AQ_FONT_DIR}
-    COMMAND ${AQ_HB_SUBSET} --face-index=0 --unicodes-file=${AQ_CJK_CHARS} --text-file=${text_out}
+    COMMAND ${AQ_HB_SUBSET} --face-index=0 --no-hinting --unicodes-file=${AQ_CJK_CHARS} --text-file=${text_out}
             --output-file=${AQ_FONT_DIR}/NotoSansCJK-Subset.otf ${AQ_FONT_CJK}
     DEPENDS ${AQ_CJK_CHARS} ${text_out} ${AQ_FONT_CJK}
     COMMENT "Subsetting Noto Sans CJK for the game's texts"
