@@ -68,4 +68,29 @@ void HungerCycle(Fish& f, float dt) {
   }
 }
 
+// The rest of a hunter's physics step (carnivore, ultravore) after its coin check: entry
+// descent, hunger, then die, hunt or wander. Fish needs: swim, FishStatus, seekingFoodObject,
+// isSeekingFood, Death(), GetClosestFood(), SeekingFood(), DoSwim(), ResetVariable().
+template <class Fish>
+void HunterStep(Fish& f, float dt) {
+  if (f.swim.EntryDescent(dt)) f.FishStatus = fish_status::kIdle;
+  HungerCycle(f, dt);
+  switch (f.FishStatus) {
+    case fish_status::kDead:
+      f.Death();
+      break;
+    case fish_status::kHungry:
+      if (!f.seekingFoodObject) f.GetClosestFood();
+      if (f.seekingFoodObject) f.SeekingFood();
+      if (!f.seekingFoodObject) {
+        f.DoSwim();
+        if (f.isSeekingFood) f.ResetVariable();
+      }
+      break;
+    default:
+      f.DoSwim();
+      break;
+  }
+}
+
 }  // namespace aq

@@ -36,24 +36,7 @@ void Ultravore_CS::FixedStep() {
   MoneyDropTimer -= dt;
   if (const Animator* a = swim.anim.Get()) FishState = a->GetInteger("State");
   if (FishState == 1 || (IsVirtualFish && FishState > 0)) DropMoney();
-  if (swim.EntryDescent(dt)) FishStatus = fish_status::kIdle;
-  HungerCycle(*this, dt);
-  switch (FishStatus) {
-    case fish_status::kDead:
-      Death();
-      break;
-    case fish_status::kHungry:
-      if (!seekingFoodObject) GetClosestFood();
-      if (seekingFoodObject) SeekingFood();
-      if (!seekingFoodObject) {
-        DoSwim();
-        if (isSeekingFood) ResetVariable();
-      }
-      break;
-    default:
-      DoSwim();
-      break;
-  }
+  HunterStep(*this, dt);
 }
 
 void Ultravore_CS::GetClosestFood() {
