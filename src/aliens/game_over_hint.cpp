@@ -1,0 +1,109 @@
+#include "aliens/game_over_hint.h"
+
+#include <cmath>
+#include <string>
+
+#include "aliens/alien_texts.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+#include "shell/canvas_options_menu.h"
+#include "shell/scene_flow.h"
+#include "shell/ui_kit.h"
+#include "tank/scene_manager_adventure.h"
+
+namespace aq {
+
+void GameOverHint_CS::OnCreate() {
+  sceneManager_Adventure = FindObject<SceneManager_Adventure>();
+  if (SceneObject* counter = Find("MoneyCounter")) moneyCounter = counter->GetComponent<Image>();
+  if (SceneObject* text = Find("txt_Money")) moneyText = text->GetComponent<Label>();
+  if (Label* l = moneyText.Get()) moneyTextColor_ = l->color;
+}
+
+GameOverHint_CS::State GameOverHint_CS::Wanted() const {
+  if (FindWithTag("Fish")) return State::Playing;
+  const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
+  const bool canBuy = tank && tank->money >= cheapestFishPrice;
+  return canBuy || FindWithTag("Money") ? State::NoFish : State::GameOver;
+}
+
+void GameOverHint_CS::Frame() {
+  const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
+  if (!tank || tank->isVirtualTankMode) return;
+  const State wanted = Wanted();
+  fishlessFor_ = wanted == State::Playing ? 0.0f : fishlessFor_ + Time::Delta();
+  // A fish back clears everything at once; the last one gone shows nothing until it stays gone.
+  if (wanted == State::Playing || fishlessFor_ >= settleSeconds) {
+    if (wanted != state_) Enter(wanted);
+  }
+  if (state_ == State::NoFish)
+    if (Image* plate = moneyCounter.Get()) {
+      pulse_ += Time::Delta();
+      const float t = 0.5f + 0.5f * std::sin(pulse_ * 6.0f);
+      plate->color = Color::Lerp(Color::White(), kPulse, t);
+    }
+}
+
+void GameOverHint_CS::Enter(State s) {
+  state_ = s;
+  pulse_ = 0.0f;
+  if (SceneObject* h = hint.Get()) h->SetActive(s == State::NoFish);
+  if (SceneObject* p = gameOverPanel.Get()) p->SetActive(s == State::GameOver);
+  if (Image* plate = moneyCounter.Get()) plate->color = Color::White();
+  if (Label* l = moneyText.Get()) l->color = s == State::GameOver ? kBroke : moneyTextColor_;
+}
+
+void GameOverHint_CS::Restart() {
+  if (auto* options = FindObject<Canvas_OptionsMenu_CS>()) {
+    options->RestartLevel();
+    return;
+  }
+  Time::SetScale(1.0f);
+  Scenes::Load(Scenes::ActiveName());
+}
+
+void GameOverHint_CS::MainMenu() {
+  Time::SetScale(1.0f);
+  Scenes::Load(scenes::kMainMenu);
+}
+
+GameOverHint_CS& BuildGameOverHint(Scene& scene) {
+  SceneObject& canvas = ui::MakeCanvas(scene.Create("Canvas_GameOverHint"), -1);
+  auto* behaviour = canvas.AddComponent<GameOverHint_CS>();
+
+  // Between the shop bar and the alien warning.
+  SceneObject& hint = ui::Node(canvas, "Hint_NoFish", {0.5f, 0.77f}, {760.0f, 96.0f});
+  ui::AddImage(hint, "ui_panel_dark", {1.0f, 1.0f, 1.0f, 0.85f});
+  SceneObject& hintText = ui::Fill(hint, "Text", 10.0f);
+  ui::AddPlainText(hintText, "", 30.0f, ui::kGold);
+  hintText.AddComponent<AlienTextLabel>()->text = AlienTextId::NoFishHint;
+  hint.SetActive(false);
+  behaviour->hint = &hint;
+
+  // A box, not a full-screen blocker: the shop bar stays in reach should a coin still turn up.
+  SceneObject& panel = ui::Node(canvas, "Panel_GameOver", {0.5f, 0.5f}, {620.0f, 330.0f}, {0.0f, -10.0f});
+  ui::AddImage(panel, "ui_panel").raycastTarget = true;
+  SceneObject& title = ui::Node(panel, "Title", {0.5f, 1.0f}, {560.0f, 70.0f}, {0.0f, -58.0f});
+  ui::AddPlainText(title, "", 48.0f, ui::kInk);
+  title.AddComponent<AlienTextLabel>()->text = AlienTextId::GameOverTitle;
+  SceneObject& body = ui::Node(panel, "Body", {0.5f, 0.5f}, {560.0f, 100.0f}, {0.0f, 14.0f});
+  ui::AddPlainText(body, "", 28.0f, ui::kInk).outline = false;
+  body.AddComponent<AlienTextLabel>()->text = AlienTextId::GameOverBody;
+  auto restart = ui::TextButton(panel, "BtnRestart", "options.restart", {0.5f, 0.0f}, {250.0f, 76.0f},
+                                {-135.0f, 62.0f}, "icon_restart");
+  ui::OnClick(restart, behaviour, [behaviour] { behaviour->Restart(); });
+  auto menu = ui::TextButton(panel, "BtnMainMenu", "options.main_menu", {0.5f, 0.0f}, {250.0f, 76.0f},
+                             {135.0f, 62.0f}, "icon_home");
+  ui::OnClick(menu, behaviour, [behaviour] { behaviour->MainMenu(); });
+  auto* au = panel.AddComponent<AudioSource>();
+  au->SetClip("fx_gameover");
+  au->playOnAwake = true;
+  panel.SetActive(false);
+  behaviour->gameOverPanel = &panel;
+  return *behaviour;
+}
+
+}  // namespace aq

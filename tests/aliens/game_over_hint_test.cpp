@@ -1,0 +1,143 @@
+// A tank out of fish: the hint toward the shop, the game-over panel, and the way back.
+#include <stdexcept>
+
+#include "alien_test.h"
+#include "aliens/alien_texts.h"
+#include "aliens/game_over_hint.h"
+#include "platform/locale.h"
+#include "platform/physics.h"
+#include "platform/ui.h"
+#include "tank/tank_table.h"
+
+namespace aq::test {
+namespace {
+
+using State = GameOverHint_CS::State;
+
+class AlienGameOverTest : public AlienTest {
+ protected:
+  // A tank with what the aliens add, its starting fish taken out and its schedule cleared.
+  GameOverHint_CS& LoadFishless(const std::string& scene = kPlainTank) {
+    auto& tank = Load(scene, 0.8f, true);
+    StepFrames(1);
+    tank.enemies.clear();
+    for (SceneObject* f : FindAllWithTag("Fish")) Destroy(f);
+    auto* hint = FindObject<GameOverHint_CS>();
+    if (!hint) throw std::runtime_error("no game-over hint in " + scene);
+    return *hint;
+  }
+  // Searches skip inactive objects, so a hidden panel is not found.
+  static bool Shown(const char* name) { return Find(name) != nullptr; }
+};
+
+struct StateCase {
+  int money;
+  bool coin;    // a coin still in the water
+  State state;
+};
+class AlienGameOverStates : public AlienGameOverTest, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(AlienGameOverStates, AFishlessTankSaysWhetherTheShopCanStillHelp) {
+  GameOverHint_CS& hint = LoadFishless();
+  Tank().money = GetParam().money;
+  if (GetParam().coin) Spawn("silver", {0.0f, 0.5f})->GetComponent<Body>()->SetGravityScale(0.0f);
+  StepSeconds(0.9);
+  EXPECT_EQ(hint.Current(), State::Playing) << "a moment passes before anything shows";
+  StepSeconds(0.2);
+  EXPECT_EQ(hint.Current(), GetParam().state);
+  EXPECT_EQ(Shown("Hint_NoFish"), GetParam().state == State::NoFish);
+  EXPECT_EQ(Shown("Panel_GameOver"), GetParam().state == State::GameOver);
+  EXPECT_EQ(PlayedCount("fx_gameover"), GetParam().state == State::GameOver ? 1 : 0);
+  EXPECT_EQ(Time::Scale(), 1.0f) << "the tank keeps running: a coin may still turn up";
+}
+
+INSTANTIATE_TEST_SUITE_P(AlienMoney, AlienGameOverStates,
+                         ::testing::Values(StateCase{200, false, State::NoFish}, StateCase{100, false, State::NoFish},
+                                           StateCase{99, false, State::GameOver}, StateCase{0, false, State::GameOver},
+                                           StateCase{40, true, State::NoFish}));
+
+TEST_F(AlienGameOverTest, TheMoneyCounterPulsesWithTheHintAndShowsRedAtGameOver) {
+  GameOverHint_CS& hint = LoadFishless();
+  auto* plate = Find("MoneyCounter")->GetComponent<Image>();
+  auto* money = Find("txt_Money")->GetComponent<Label>();
+  const Color gold = money->color;
+  StepSeconds(1.1);
+  ASSERT_EQ(hint.Current(), State::NoFish);
+  bool pulsed = false;
+  for (int i = 0; i < 30; ++i) {
+    StepFrames(1);
+    pulsed |= !(plate->color == Color::White());
+  }
+  EXPECT_TRUE(pulsed);
+  Tank().money = 20;
+  StepFrames(1);
+  ASSERT_EQ(hint.Current(), State::GameOver);
+  EXPECT_EQ(money->color, GameOverHint_CS::kBroke);
+  EXPECT_EQ(plate->color, Color::White());
+  Spawn("guppy", {0.0f, 0.0f});
+  StepFrames(1);
+  EXPECT_EQ(hint.Current(), State::Playing) << "a fish back puts everything back at once";
+  EXPECT_EQ(money->color, gold);
+  EXPECT_FALSE(Shown("Panel_GameOver"));
+  EXPECT_FALSE(Shown("Hint_NoFish"));
+}
+
+TEST_F(AlienGameOverTest, ACoinCollectedLateTurnsTheGameOverBackIntoAHint) {
+  GameOverHint_CS& hint = LoadFishless();
+  Tank().money = 50;
+  StepSeconds(1.1);
+  ASSERT_EQ(hint.Current(), State::GameOver);
+  Tank().UpdateMoney(60);  // a pet's coin, say
+  StepFrames(1);
+  EXPECT_EQ(hint.Current(), State::NoFish);
+  EXPECT_TRUE(Shown("Hint_NoFish"));
+}
+
+TEST_F(AlienGameOverTest, RestartLoadsTheTankAfresh) {
+  LoadFishless();
+  Tank().money = 0;
+  StepSeconds(1.1);
+  SceneObject* panel = Find("Panel_GameOver");
+  ASSERT_NE(panel, nullptr);
+  panel->transform.Find("BtnRestart")->GetComponent<Button>()->Click();
+  StepFrames(2);
+  EXPECT_EQ(Scenes::ActiveName(), kPlainTank);
+  EXPECT_EQ(Tank().money, 200);
+  EXPECT_GT(Count("Fish"), 0);
+  EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(AlienGameOverTest, MainMenuLeavesTheTank) {
+  LoadFishless();
+  Tank().money = 0;
+  StepSeconds(1.1);
+  Find("Panel_GameOver")->transform.Find("BtnMainMenu")->GetComponent<Button>()->Click();
+  StepFrames(2);
+  EXPECT_EQ(Scenes::ActiveName(), "01_Main Menu");
+}
+
+TEST_F(AlienGameOverTest, EveryTankHasItButTheBossRoomWhoseBossDecides) {
+  for (const TankRow& row : TankTable()) {
+    Load(std::string(row.scene), 0.8f, true);
+    const bool has = FindObject<GameOverHint_CS>() != nullptr;
+    EXPECT_EQ(has, row.scene != kBossRoomScene) << row.scene;
+  }
+}
+
+TEST_F(AlienGameOverTest, TheTextsFollowTheLanguage) {
+  LoadFishless();
+  StepSeconds(1.1);
+  SceneObject* text = Find("Hint_NoFish")->transform.Find("Text");
+  auto* label = text->GetComponent<Label>();
+  EXPECT_EQ(label->text, AlienText(AlienTextId::NoFishHint, 0));
+  ASSERT_TRUE(Locales::Select("ja"));
+  StepFrames(1);
+  EXPECT_EQ(label->text, AlienText(AlienTextId::NoFishHint, 1));
+  Locales::Select("en");
+  for (int id = 0; id < static_cast<int>(AlienTextId::Count); ++id)
+    for (int locale = 0; locale < 6; ++locale)
+      EXPECT_FALSE(AlienText(static_cast<AlienTextId>(id), locale).empty()) << id << "/" << locale;
+}
+
+}  // namespace
+}  // namespace aq::test
