@@ -1,0 +1,50 @@
+#include "pets/coin/niko.h"
+
+#include "platform/audio.h"
+#include "platform/prefs.h"
+#include "platform/render.h"
+#include "shell/pref_keys.h"
+
+namespace aq {
+
+bool Niko_CS::PlaceForScene(std::string_view name, Vec2& out) {
+  // Tested in this order, so "Tank1" wins over any later match.
+  static constexpr std::pair<std::string_view, Vec2> kByWorld[] = {
+      {"Tank1", {-2.05f, -0.6f}}, {"Tank2", {-1.18f, 0.33f}}, {"Tank3", {-1.48f, -0.68f}}, {"Tank4", {-2.39f, 0.06f}}};
+  for (const auto& [part, place] : kByWorld)
+    if (name.find(part) != std::string_view::npos) {
+      out = place;
+      return true;
+    }
+  return false;
+}
+
+bool Niko_CS::PlaceForBackdrop(int backdrop, Vec2& out) {
+  static constexpr Vec2 kByBackdrop[] = {{-2.05f, -0.6f}, {-1.18f, 0.33f}, {1.92f, 0.4f},
+                                         {-1.48f, -0.68f}, {-2.39f, 0.06f}, {-1.3f, 0.12f}};
+  if (backdrop < 1 || backdrop > 6) return false;
+  out = kByBackdrop[backdrop - 1];
+  return true;
+}
+
+void Niko_CS::OnCreate() {
+  anim = GetComponent<Animator>();
+  au = GetComponent<AudioSource>();
+  const std::string& scene = Scenes::ActiveName();
+  if (Vec2 p; PlaceForScene(scene, p)) GetTransform().SetPosition(Vec3(p));
+  if (scene.find("Virtual Tank") != std::string::npos) {
+    IsInVirtualTank = true;
+    Invoke("VirtualTankPositionCheck", 0.0, &Niko_CS::VirtualTankPositionCheck);
+  }
+  isOpen = false;
+  HasPearl = false;
+  HatchTimer = kFirstHatch;
+  CloseTimer = kOpenTime;
+  if (auto* r = GetComponent<SpriteRenderer>()) r->sortingOrder = -1;
+}
+
+void Niko_CS::VirtualTankPositionCheck() {
+  if (Vec2 p; PlaceForBackdrop(Prefs::GetInt(keys::kVtBackground), p)) GetTransform().SetPosition(Vec3(p));
+}
+
+}  // namespace aq
