@@ -13,6 +13,7 @@
 #include "shell/game_manager.h"
 #include "shell/pref_keys.h"
 #include "tank/food_spawner.h"
+#include "tank/shop_stock.h"
 #include "tank/tank_links.h"
 #include "tank/tank_table.h"
 
@@ -27,6 +28,8 @@ constexpr float kPortalLife = 1.0f;
 constexpr float kAimMarkLife = 5.0f;
 constexpr float kBottomY = -1.32f;
 constexpr float kNudgeSpeed = 3.0f;
+constexpr double kChallengeFirstRise = 1.0;
+constexpr double kChallengeRisePeriod = 4.0;
 }  // namespace
 
 void SceneManager_Adventure::OnCreate() {
@@ -57,22 +60,22 @@ void SceneManager_Adventure::OnCreate() {
   }
   SlotGunPrice = GunPriceForBuildIndex(Scenes::ActiveIndex());
   UpdateMoney(kStartMoney);
-  if (Scenes::ActiveName() != kBossRoomScene) SlotsInitialization();
-  else RecreateScheduleFlags();
+  if (Scenes::ActiveName() != kBossRoomScene) {
+    SlotsInitialization();
+  } else {
+    RecreateScheduleFlags();
+    // The boss room's egg is bought at the scene's price once the boss is beaten.
+    BindEggSlot();
+  }
   if (gameManager) gameManager->PetInit();
-  // The challenge run's rising prices are the shop's ("ChallengeModeManager").
+  if (gameManager && gameManager->ChallengeMode)
+    InvokeRepeating("ChallengeModeManager", kChallengeFirstRise, kChallengeRisePeriod,
+                    &SceneManager_Adventure::ChallengeModeManager);
 }
 
 void SceneManager_Adventure::Frame() {
-  // The shop's slot-unlock check runs first here once the shop is in.
+  SlotUnlockCheckManager();
   if (!enemies.empty()) EnemySpawnManager();
-}
-
-void SceneManager_Adventure::SlotsInitialization() {
-  if (const TankRow* row = FindTank(Scenes::ActiveName()); row && !row->title.empty())
-    if (SceneObject* name = Find("txt_TankName"))
-      if (auto* label = name->GetComponent<Label>()) label->SetText(row->title);
-  RecreateScheduleFlags();
 }
 
 void SceneManager_Adventure::RecreateScheduleFlags() { enemiesSpawned.assign(enemies.size(), false); }
@@ -85,7 +88,7 @@ void SceneManager_Adventure::UpdateMoney(int amount) {
   }
   money += amount;
   if (textMoney)
-    if (auto* label = textMoney->GetComponent<Label>()) label->SetText("$" + std::to_string(money));
+    if (auto* label = textMoney->GetComponent<Label>()) label->SetText(PriceLabel(money));
 }
 
 bool SceneManager_Adventure::MoneyTextWorldPoint(Vec2& out) const {

@@ -7,6 +7,7 @@
 #include "tank/canvas_dialogue_cs.h"
 #include "tank/dialogue_cue.h"
 #include "tank/scene_manager_adventure.h"
+#include "tank/shop_bar.h"
 #include "tank/tank_table.h"
 #include "tank/tank_text_label.h"
 
@@ -16,9 +17,10 @@ namespace {
 constexpr float kBarHeight = 110.0f;
 constexpr float kSlotStep = 131.0f;
 constexpr float kFirstSlotX = 85.0f;
+constexpr Vec2 kSlotSize{130.0f, 100.0f};
 constexpr Color kWarning = Color::Bytes(255, 92, 72);
 
-SceneObject& TopBar(SceneObject& canvas) {
+SceneObject& TopBar(SceneObject& canvas, const TankRow& row, SceneManager_Adventure& controller) {
   SceneObject& bar = canvas.AddChild("MenuBar");
   auto* rt = bar.AddComponent<RectTransform>();
   rt->anchorMin = {0.0f, 1.0f};
@@ -27,19 +29,20 @@ SceneObject& TopBar(SceneObject& canvas) {
   rt->sizeDelta = {0.0f, kBarHeight};
   // The bar swallows presses, so a tap on it never drops food underneath.
   ui::AddImage(bar, "ui_shopbar").raycastTarget = true;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < kShopSlotCount; ++i) {
     const Vec2 at{kFirstSlotX + kSlotStep * static_cast<float>(i), -4.0f};
-    ui::AddImage(ui::Node(bar, std::string("SlotBack_") + kSlotNames[i], {0.0f, 0.5f}, {130.0f, 100.0f}, at),
+    ui::AddImage(ui::Node(bar, std::string("SlotBack_") + kSlotNames[i], {0.0f, 0.5f}, kSlotSize, at),
                  "ui_slot_locked");
-    SceneObject& slot = ui::Node(bar, kSlotNames[i], {0.0f, 0.5f}, {130.0f, 100.0f}, at);
-    ui::AddImage(slot, "ui_slot");
-    slot.SetActive(false);  // the shop reveals slots as the fish grow
+    BuildShopSlot(bar, static_cast<ShopSlot>(i), at, kSlotSize);  // hidden until the shop reveals it
   }
   // Right of the slots, clear of the pause screen's button in the corner.
   SceneObject& counter = ui::Node(bar, "MoneyCounter", {1.0f, 0.5f}, {220.0f, 70.0f}, {-222.0f, -4.0f});
   ui::AddImage(counter, "ui_money_counter");
+  SceneObject& flash = BuildMoneyFlash(counter);
   SceneObject& money = ui::Fill(counter, "txt_Money", 8.0f);
   ui::AddPlainText(money, "$0", 38.0f, ui::kGold);
+  AddMoneyFeedback(money, flash);
+  StockShop(bar, row, controller);
   return bar;
 }
 
@@ -109,7 +112,7 @@ TankCanvas BuildTankCanvas(Scene& scene, const TankRow& row, SceneManager_Advent
   ui::MakeCanvas(canvas, 0);
   out.canvas = &canvas;
 
-  TopBar(canvas);
+  TopBar(canvas, row, controller);
   Title(canvas, row);
   Warning(canvas);
 

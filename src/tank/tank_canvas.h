@@ -1,7 +1,8 @@
 #pragma once
-// The main canvas of a tank: shop bar with its seven (hidden) slots, money counter, tank title,
-// alien warning, alien-attack music and the lesson popups. The pause button comes with the
-// shell's pause screen, which the scene places on its own canvas.
+// The main canvas of a tank: shop bar with its seven (hidden) slots (their contents are
+// shop_bar.h's), money counter, tank title, alien warning, alien-attack music and the lesson
+// popups. The pause button comes with the shell's pause screen, which the scene places on its own
+// canvas.
 #include "platform/scene.h"
 #include "tank/tank_texts.h"
 
