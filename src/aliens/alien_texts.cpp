@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/locale.h"
+#include "platform/locale_label.h"
 #include "platform/ui.h"
 
 namespace aq {
@@ -39,13 +40,8 @@ std::string_view AlienText(AlienTextId id, int locale) {
 
 std::string_view AlienText(AlienTextId id) { return AlienText(id, Locales::IndexOf(Locales::Selected())); }
 
-void AlienTextLabel::Frame() {
-  if (Locales::Selected() != locale_) Refresh();
-}
-
-void AlienTextLabel::Refresh() {
-  locale_ = Locales::Selected();
-  if (auto* label = GetComponent<Label>()) label->SetText(AlienText(text));
+void FollowLocale(SceneObject& o, AlienTextId id) {
+  o.AddComponent<LocaleLabel>()->text = [id] { return AlienText(id); };
 }
 
 }  // namespace aq

@@ -20,16 +20,7 @@ std::string_view AlienText(AlienTextId id);
 // The text in the locale at position `locale` of Locales::Available().
 std::string_view AlienText(AlienTextId id, int locale);
 
-class AlienTextLabel final : public Behaviour {
- public:
-  AlienTextId text = AlienTextId::NoFishHint;
-
-  void OnCreate() override { Refresh(); }
-  void Frame() override;
-  void Refresh();
-
- private:
-  std::string locale_;
-};
+// Shows the text on the object's label, following language changes.
+void FollowLocale(SceneObject& o, AlienTextId id);
 
 }  // namespace aq

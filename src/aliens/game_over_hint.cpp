@@ -79,7 +79,7 @@ GameOverHint_CS& BuildGameOverHint(Scene& scene) {
   ui::AddImage(hint, "ui_panel_dark", {1.0f, 1.0f, 1.0f, 0.85f});
   SceneObject& hintText = ui::Fill(hint, "Text", 10.0f);
   ui::AddPlainText(hintText, "", 30.0f, ui::kGold);
-  hintText.AddComponent<AlienTextLabel>()->text = AlienTextId::NoFishHint;
+  FollowLocale(hintText, AlienTextId::NoFishHint);
   hint.SetActive(false);
   behaviour->hint = &hint;
 
@@ -88,10 +88,10 @@ GameOverHint_CS& BuildGameOverHint(Scene& scene) {
   ui::AddImage(panel, "ui_panel").raycastTarget = true;
   SceneObject& title = ui::Node(panel, "Title", {0.5f, 1.0f}, {560.0f, 70.0f}, {0.0f, -58.0f});
   ui::AddPlainText(title, "", 48.0f, ui::kInk);
-  title.AddComponent<AlienTextLabel>()->text = AlienTextId::GameOverTitle;
+  FollowLocale(title, AlienTextId::GameOverTitle);
   SceneObject& body = ui::Node(panel, "Body", {0.5f, 0.5f}, {560.0f, 100.0f}, {0.0f, 14.0f});
   ui::AddPlainText(body, "", 28.0f, ui::kInk).outline = false;
-  body.AddComponent<AlienTextLabel>()->text = AlienTextId::GameOverBody;
+  FollowLocale(body, AlienTextId::GameOverBody);
   auto restart = ui::TextButton(panel, "BtnRestart", "options.restart", {0.5f, 0.0f}, {250.0f, 76.0f},
                                 {-135.0f, 62.0f}, "icon_restart");
   ui::OnClick(restart, behaviour, [behaviour] { behaviour->Restart(); });

@@ -9,7 +9,6 @@
 #include "tank/scene_manager_adventure.h"
 #include "tank/shop_bar.h"
 #include "tank/tank_table.h"
-#include "tank/tank_text_label.h"
 
 namespace aq {
 namespace {
@@ -50,14 +49,14 @@ SceneObject& Title(SceneObject& canvas, const TankRow& row) {
   SceneObject& t = ui::Node(canvas, "txt_TankName", {0.0f, 0.0f}, {320.0f, 44.0f}, {184.0f, 30.0f});
   Label& l = ui::AddPlainText(t, row.title, 26.0f, {1.0f, 1.0f, 1.0f, 0.8f}, TextAlign::Left);
   l.bold = true;
-  if (row.title.empty()) t.AddComponent<TankTextLabel>()->text = TankTextId::BossRoomTitle;
+  if (row.title.empty()) FollowLocale(t, TankTextId::BossRoomTitle);
   return t;
 }
 
 void Warning(SceneObject& canvas) {
   SceneObject& w = ui::Node(canvas, "Text_EnemyApproaching", {0.5f, 0.64f}, {1000.0f, 90.0f});
   ui::AddPlainText(w, "", 56.0f, kWarning);
-  w.AddComponent<TankTextLabel>()->text = TankTextId::EnemyApproaching;
+  FollowLocale(w, TankTextId::EnemyApproaching);
   auto* au = w.AddComponent<AudioSource>();
   au->SetClip("fx_alien_warning");
   au->playOnAwake = true;
@@ -98,7 +97,7 @@ SceneObject& BuildLessonPopup(SceneObject& canvas, std::string_view name, TankTe
   SceneObject& body = bubble.AddChild("Text");
   body.AddComponent<RectTransform>()->Stretch(48.0f, 110.0f, 48.0f, 40.0f);
   ui::AddPlainText(body, "", 28.0f, ui::kInk).outline = false;
-  body.AddComponent<TankTextLabel>()->text = text;
+  FollowLocale(body, text);
   auto ok = ui::TextButton(bubble, "BtnClose", "common.ok", {0.5f, 0.0f}, {220.0f, 76.0f}, {0.0f, 62.0f});
   ui::OnClick(ok, dialogue, [dialogue] { dialogue->CloseDialogue(); });
   root.SetActive(false);

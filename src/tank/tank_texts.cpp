@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/locale.h"
+#include "platform/locale_label.h"
+#include "platform/object.h"
 
 namespace aq {
 namespace {
@@ -45,5 +47,9 @@ std::string_view TankText(TankTextId id, int locale) {
 }
 
 std::string_view TankText(TankTextId id) { return TankText(id, Locales::IndexOf(Locales::Selected())); }
+
+void FollowLocale(SceneObject& o, TankTextId id) {
+  o.AddComponent<LocaleLabel>()->text = [id] { return TankText(id); };
+}
 
 }  // namespace aq

@@ -4,6 +4,8 @@
 
 namespace aq {
 
+class SceneObject;
+
 enum class TankTextId {
   FeedingLesson,
   CoinLesson,
@@ -17,5 +19,7 @@ enum class TankTextId {
 std::string_view TankText(TankTextId id);
 // The text in the locale at position `locale` of Locales::Available().
 std::string_view TankText(TankTextId id, int locale);
+// Shows the text on the object's label, following language changes.
+void FollowLocale(SceneObject& o, TankTextId id);
 
 }  // namespace aq

@@ -1,17 +1,17 @@
-#include "tank/tank_text_label.h"
+#include "platform/locale_label.h"
 
 #include "platform/locale.h"
 #include "platform/ui.h"
 
 namespace aq {
 
-void TankTextLabel::Frame() {
+void LocaleLabel::Frame() {
   if (Locales::Selected() != locale_) Refresh();
 }
 
-void TankTextLabel::Refresh() {
+void LocaleLabel::Refresh() {
   locale_ = Locales::Selected();
-  if (auto* label = GetComponent<Label>()) label->SetText(TankText(text));
+  if (auto* label = GetComponent<Label>(); label && text) label->SetText(text());
 }
 
 }  // namespace aq
