@@ -39,6 +39,13 @@ void PetMotion::Place() {
 Vec2 PetMotion::Position() const { return owner_->GetTransform().Position().xy(); }
 float PetMotion::DistanceTo(Vec2 p) const { return Vec2::Distance(Position(), p); }
 
+bool PetMotion::EntryDescent(float dt) {
+  const Vec2 p = Position();
+  if (p.y <= tank_lines::kEntryLine) return false;
+  Glide({p.x, tank_lines::kEntryLine}, tank_lines::kEntrySpeed, dt);
+  return Position().y <= tank_lines::kEntryLine;
+}
+
 void PetMotion::Glide(Vec2 goal, float s, float dt) {
   owner_->GetTransform().SetPosition(Vec3(SwimMotion::GlideStep(Position(), goal, s, dt)));
 }

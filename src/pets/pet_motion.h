@@ -49,6 +49,8 @@ class PetMotion {
   // One chase step: glide toward the goal at the chase speed, wandering paused.
   void ChaseStep(Vec2 goal, float chaseSpeed, float dt);
   void Glide(Vec2 goal, float s, float dt);
+  // Glides down to the entry line while above it; true on the step it gets there.
+  bool EntryDescent(float dt);
   // "isMoveLeft" from a point: false when it lies to the right, true to the left, kept when level.
   void FaceByMoveLeft(Vec2 point);
   void SetSwimSpeed(float value);

@@ -137,16 +137,7 @@ bool& SceneManager_Adventure::SlotFlag(ShopSlot slot) {
 }
 
 bool SceneManager_Adventure::IsSlotUnlocked(ShopSlot slot) const {
-  switch (slot) {
-    case ShopSlot::Slot1: return Slot1Unlocked;
-    case ShopSlot::Slot2: return Slot2Unlocked;
-    case ShopSlot::Slot3: return Slot3Unlocked;
-    case ShopSlot::Slot4: return Slot4Unlocked;
-    case ShopSlot::Slot5: return Slot5Unlocked;
-    case ShopSlot::Gun: return SlotGunUnlocked;
-    case ShopSlot::Egg: break;
-  }
-  return SlotEggUnlocked;
+  return const_cast<SceneManager_Adventure*>(this)->SlotFlag(slot);
 }
 
 void SceneManager_Adventure::UnlockSlot(ShopSlot slot) {

@@ -19,11 +19,7 @@ void Itchy_CS::OnCreate() {
 
 void Itchy_CS::FixedStep() {
   const float dt = Time::FixedDelta();
-  const Vec2 p = swim.Position();
-  if (p.y > tank_lines::kEntryLine) {
-    swim.Glide({p.x, tank_lines::kEntryLine}, tank_lines::kEntrySpeed, dt);
-    if (swim.Position().y <= tank_lines::kEntryLine) FishStatus = 0;
-  }
+  if (swim.EntryDescent(dt)) FishStatus = 0;
   if (FishStatus == 0) DoRoams();
 }
 
