@@ -84,9 +84,9 @@ void BuildLevelCompleted(Scene& scene) {
   Egg(scene);
 
   SceneObject& canvas = MakeCanvas(scene.Create("Canvas"), 0);
-  AddPlainText(Node(canvas, "Title", {0.5f, 1.0f}, {900.0f, 80.0f}, {0.0f, -70.0f}), "Tank complete!", 60.0f, kGold);
-  AddPlainText(Node(canvas, "Subtitle", {0.5f, 1.0f}, {900.0f, 44.0f}, {0.0f, -130.0f}), "Something is hatching...",
-               30.0f, kCream);
+  AddText(Node(canvas, "Title", {0.5f, 1.0f}, {900.0f, 80.0f}, {0.0f, -70.0f}), "level_done.title", 60.0f, kGold);
+  AddText(Node(canvas, "Subtitle", {0.5f, 1.0f}, {900.0f, 44.0f}, {0.0f, -130.0f}), "level_done.subtitle", 30.0f,
+          kCream);
   SceneObject& go = Node(canvas, "ButtonContinue", {0.5f, 0.0f}, {520.0f, 86.0f}, {0.0f, 80.0f});
   AddImage(go, "ui_button");
   auto* button = go.AddComponent<Button>();
@@ -97,7 +97,7 @@ void BuildLevelCompleted(Scene& scene) {
   SceneObject& text = go.AddChild("Text");
   text.AddComponent<RectTransform>()->Stretch(12.0f, 8.0f, 12.0f, 12.0f);
   c->ButtonContinue = button;
-  c->ButtonContinueText = &AddPlainText(text, "Hatching...", 32.0f, kCream);
+  c->ButtonContinueText = &AddText(text, "level_done.hatching", 32.0f, kCream);
 }
 
 SceneDefRegistrar g_levelCompleted{

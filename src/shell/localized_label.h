@@ -2,6 +2,7 @@
 // Keeps a label's text in the selected language: it renders its key when created, when shown
 // and in the frame the language changes (so every visible label switches at once).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -17,6 +18,9 @@ class LocalizedLabel final : public Behaviour {
   std::vector<std::string> args;
   // Shrinks the font (down to half) when the text would overflow the label's box.
   bool fitWidth = true;
+  // Shows only this line (from 0) of a text broken with '\n'; -1 shows it whole. Lines of one
+  // text are separate labels so each one centres on its own.
+  int line = -1;
 
   void OnCreate() override { Refresh(); }
   void OnEnable() override { Refresh(); }
@@ -31,7 +35,11 @@ class LocalizedLabel final : public Behaviour {
  private:
   std::string renderedLocale_;
   std::string renderedKey_;
+  int renderedLine_ = -1;
   float baseFontSize_ = 0.0f;
 };
+
+// The font size that keeps a line of text within room: baseSize, or smaller down to half of it.
+float FittedFontSize(std::string_view text, float baseSize, float room);
 
 }  // namespace aq

@@ -1,17 +1,17 @@
 #pragma once
-// What the pet selection's information boxes say about each pet: its shown name and one line on
-// what it does (broken into lines), keyed by template name.
+// Where the pet selection's information boxes find what they say about each pet: the string-table
+// keys of its shown name and of a few lines on what it does, by template name.
+#include <string>
 #include <string_view>
 
 namespace aq {
 
 struct PetBlurb {
-  std::string_view pet;
-  std::string_view title;
-  std::string_view text;
+  std::string title;  // "pet.<name>"
+  std::string text;   // "pet.<name>.info", broken into lines by hand: labels do not wrap
 };
 
-// The blurb of a pet template; a plain one naming the pet when it has none.
+// The blurb keys of a pet template.
 PetBlurb BlurbFor(std::string_view petName);
 
 }  // namespace aq

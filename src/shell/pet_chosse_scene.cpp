@@ -1,18 +1,19 @@
 // Scene "03_Pet Chosse" (build index 23): the pet buttons on the left, four rows of five for the
 // four worlds and a row of bonus pets below; the tapped pet's information box on the right, with
 // the pets-left label and continue under it.
-#include <algorithm>
 #include <string>
 
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "shell/localized_label.h"
 #include "shell/pet_blurbs.h"
 #include "shell/pet_button_look.h"
 #include "shell/pet_select_button.h"
 #include "shell/scene_flow.h"
 #include "shell/scene_manager_level_completed.h"
 #include "shell/scene_manager_pet_chosse.h"
+#include "shell/strings.h"
 #include "shell/ui_kit.h"
 
 namespace aq {
@@ -26,8 +27,6 @@ constexpr Vec2 kGridOrigin{-3.2f, 1.32f};
 constexpr Vec2 kGridStep{0.8f, -0.64f};
 constexpr Vec2 kBoxCentre{2.1f, 0.42f};
 constexpr std::string_view kBonus[] = {"brinkley", "nostradamus", "stanley", "walter"};
-constexpr std::string_view kRemaining = "Choose [number] more pets";
-constexpr std::string_view kNotice = "Choose at least 3 pets to go on!";
 
 // A canvas node placed at a world point (the canvas is centred on the play view).
 SceneObject& At(SceneObject& canvas, std::string_view name, Vec2 world, Vec2 size) {
@@ -46,22 +45,22 @@ SceneObject& FishBox(SceneObject& panel, std::string_view pet) {
   AddImage(box, "ui_panel_dark");  // covers the hint beneath
   AddImage(Node(box, "Portrait", {0.5f, 1.0f}, {190.0f, 190.0f}, {0.0f, -140.0f}), "portrait_" + std::string(pet))
       .preserveAspect = true;
-  AddPlainText(Node(box, "Title", {0.5f, 1.0f}, {420.0f, 56.0f}, {0.0f, -268.0f}), b.title, 42.0f, kGold);
-  // Labels keep to one line: the blurb comes broken into lines.
-  float y = -336.0f;
-  for (size_t from = 0; from <= b.text.size();) {
-    const size_t end = std::min(b.text.find('\n', from), b.text.size());
-    Label& t = AddPlainText(Node(box, "Text", {0.5f, 1.0f}, {460.0f, 34.0f}, {0.0f, y}), b.text.substr(from, end - from),
-                            26.0f, kCream);
-    t.outline = false;
-    y -= 36.0f;
-    from = end + 1;
+  AddText(Node(box, "Title", {0.5f, 1.0f}, {420.0f, 56.0f}, {0.0f, -268.0f}), b.title, 42.0f, kGold);
+  // One label per line, as many as the longest translation has, so every line centres. The lines
+  // are broken to fit at one size: shrinking them one by one would mix sizes in a box.
+  const size_t lines = MostLines(b.text);
+  for (size_t i = 0; i < lines; ++i) {
+    SceneObject& o = Node(box, "Text", {0.5f, 1.0f}, {460.0f, 34.0f}, {0.0f, -336.0f - 36.0f * static_cast<float>(i)});
+    AddText(o, b.text, 26.0f, kCream).outline = false;
+    auto* loc = o.GetComponent<LocalizedLabel>();
+    loc->line = static_cast<int>(i);
+    loc->fitWidth = false;
   }
   box.SetActive(false);
   return box;
 }
 
-ButtonParts PlainButton(SceneObject& canvas, std::string_view name, std::string_view text, Vec2 world, Vec2 size) {
+ButtonParts KeyButton(SceneObject& canvas, std::string_view name, std::string_view key, Vec2 world, Vec2 size) {
   ButtonParts p;
   SceneObject& o = At(canvas, name, world, size);
   p.object = &o;
@@ -71,7 +70,7 @@ ButtonParts PlainButton(SceneObject& canvas, std::string_view name, std::string_
   p.button->disabledSprite = Assets::GetSprite("ui_button_disabled");
   SceneObject& t = o.AddChild("Text");
   t.AddComponent<RectTransform>()->Stretch(12.0f, 8.0f, 12.0f, 12.0f);
-  p.label = &AddPlainText(t, text, size.y * 0.4f, kCream);
+  p.label = &AddText(t, key, size.y * 0.4f, kCream);
   return p;
 }
 
@@ -99,25 +98,26 @@ void BuildPetChosse(Scene& scene) {
 
   SceneObject& canvas = MakeCanvas(scene.Create("Canvas"), 0);
   SceneObject& title = At(canvas, "Title", {-1.6f, 1.98f}, {700.0f, 60.0f});
-  AddPlainText(title, "Choose your pets", 44.0f, kGold);
-  AddPlainText(At(canvas, "Text_Bonus", {-1.6f, -1.03f}, {400.0f, 30.0f}), "Bonus pets", 24.0f, kCream);
+  AddText(title, "pets.title", 44.0f, kGold);
+  AddText(At(canvas, "Text_Bonus", {-1.6f, -1.03f}, {400.0f, 30.0f}), "pets.bonus", 24.0f, kCream);
 
   SceneObject& panel = At(canvas, "FishBoxPanel", kBoxCentre, {500.0f, 500.0f});
   AddImage(panel, "ui_panel_dark");
   SceneObject& hint = Fill(panel, "Hint");
-  AddPlainText(Node(hint, "Text", {0.5f, 0.5f}, {400.0f, 120.0f}), "Tap a pet to meet it", 30.0f, kCream);
+  AddText(Node(hint, "Text", {0.5f, 0.5f}, {400.0f, 120.0f}), "pets.hint", 30.0f, kCream);
   for (int k = 1; k < static_cast<int>(c->PetButtons.size()); ++k)
     c->FishBoxes.push_back(&FishBox(panel, c->PetButtons[static_cast<size_t>(k)]->name));
   for (std::string_view pet : kBonus) c->FishBoxes.push_back(&FishBox(panel, pet));
 
   SceneObject& remaining = At(canvas, "Text_FishBox", {kBoxCentre.x, -1.34f}, {500.0f, 44.0f});
-  AddPlainText(remaining, kRemaining, 32.0f, kCream);
+  AddPlainText(remaining, "", 32.0f, kCream);  // the controller writes it, with the count
   c->Text_FishBox = &remaining;
   SceneObject& notice = At(canvas, "NoficationText", {kBoxCentre.x, 2.0f}, {560.0f, 44.0f});
-  c->NoficationText = &AddPlainText(notice, kNotice, 30.0f, kGold);
+  c->NoficationText = &AddText(notice, "pets.too_few", 30.0f, kGold);
+  notice.GetComponent<LocalizedLabel>()->args = {std::to_string(SceneManager_PetChosse::kMinimumPets)};
   notice.SetActive(false);
 
-  auto go = PlainButton(canvas, "ButtonContinue", "Continue", {kBoxCentre.x, -1.86f}, {300.0f, 84.0f});
+  auto go = KeyButton(canvas, "ButtonContinue", "pets.continue", {kBoxCentre.x, -1.86f}, {300.0f, 84.0f});
   OnClick(go, c, [c] { c->LoadNextLevel(); });
   auto back = IconButton(canvas, "ButtonMenu", "icon_back", {0.0f, 1.0f}, 84.0f, {66.0f, -60.0f});
   OnClick(back, c, [c] { c->LoadMenu(); });

@@ -10,9 +10,11 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/game_manager.h"
+#include "shell/localized_label.h"
 #include "shell/music_manager.h"
 #include "shell/pref_keys.h"
 #include "shell/scene_flow.h"
+#include "shell/strings.h"
 
 namespace aq {
 namespace {
@@ -30,7 +32,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kCreatur
     {"Adventure_Tank4_4", "angie"},    {"Adventure_Tank4_5", "boss"},     {"Adventure_Tank_BossRoom", "presto"},
 }};
 
-constexpr std::string_view kContinueText = "CLICK HERE TO CONTINUE";
+constexpr std::string_view kContinueKey = "level_done.continue";
 
 }  // namespace
 
@@ -60,7 +62,10 @@ Routine SceneManager_LevelCompleted::ShowCharacterAfterEggShards(double seconds)
 Routine SceneManager_LevelCompleted::EnableContinueButton(double seconds) {
   co_await Wait(seconds);
   if (Button* b = ButtonContinue.Get()) b->interactable = true;
-  if (Label* l = ButtonContinueText.Get()) l->text = std::string(kContinueText);
+  if (Label* l = ButtonContinueText.Get()) {
+    if (auto* loc = l->GetComponent<LocalizedLabel>()) loc->SetKey(std::string(kContinueKey));
+    else l->text = Tr(kContinueKey);
+  }
 }
 
 void SceneManager_LevelCompleted::LoadNextLevel() {

@@ -3,13 +3,16 @@
 #include <array>
 
 #include "platform/engine.h"
+#include "platform/locale.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "shell/game_manager.h"
+#include "shell/localized_label.h"
 #include "shell/pet_select_button.h"
 #include "shell/pref_keys.h"
 #include "shell/scene_flow.h"
+#include "shell/strings.h"
 
 namespace aq {
 namespace {
@@ -32,8 +35,11 @@ void SceneManager_PetChosse::OnCreate() {
   // Every selection starts from nothing.
   if (GameManager* gm = gameManager.Get()) gm->pets = {};
   PetSlotInit();
-  if (const Label* l = Text_FishBox ? Text_FishBox->GetComponent<Label>() : nullptr) Text_PetsRemainingFirst = l->text;
   UpdatePetsChooseRemaining();
+}
+
+void SceneManager_PetChosse::Frame() {
+  if (remainingLocale_ != Locales::Selected()) UpdatePetsChooseRemaining();
 }
 
 void SceneManager_PetChosse::OpenButton(SceneObject* button) {
@@ -81,8 +87,12 @@ std::string SceneManager_PetChosse::RemainingText(const std::string& pattern, in
 void SceneManager_PetChosse::UpdatePetsChooseRemaining() {
   Label* l = Text_FishBox ? Text_FishBox->GetComponent<Label>() : nullptr;
   if (!l) return;
+  remainingLocale_ = Locales::Selected();
   const int r = PetLimit - ChosenCount();
-  l->text = r == 0 ? std::string() : RemainingText(Text_PetsRemainingFirst, r);
+  l->text = r == 0 ? std::string() : RemainingText(Tr(r == 1 ? kRemainingOneKey : kRemainingKey), r);
+  if (remainingFontSize_ <= 0.0f) remainingFontSize_ = l->fontSize;
+  const RectTransform* rt = Text_FishBox->GetComponent<RectTransform>();
+  l->fontSize = FittedFontSize(l->text, remainingFontSize_, rt ? rt->CanvasRect().w : 0.0f);
 }
 
 void SceneManager_PetChosse::ShowFishBox(const Template* petPrefab) {

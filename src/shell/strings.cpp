@@ -1,5 +1,7 @@
 #include "shell/strings.h"
 
+#include <algorithm>
+
 #include "platform/locale.h"
 
 namespace aq {
@@ -72,6 +74,25 @@ std::string FormatText(std::string_view pattern, std::span<const std::string> ar
   return out;
 }
 
+std::string_view LineOf(std::string_view text, size_t n) {
+  size_t from = 0;
+  for (; n > 0; --n) {
+    const size_t nl = text.find('\n', from);
+    if (nl == std::string_view::npos) return {};
+    from = nl + 1;
+  }
+  return text.substr(from, text.find('\n', from) - from);
+}
+
+size_t MostLines(std::string_view key) {
+  size_t most = 1;
+  for (const std::string& code : Locales::Available()) {
+    const std::string t = TrIn(code, key);
+    most = std::max<size_t>(most, 1 + static_cast<size_t>(std::count(t.begin(), t.end(), '\n')));
+  }
+  return most;
+}
+
 std::string TakeCodePoints(std::string_view s, size_t max) {
   std::string out;
   size_t n = 0;
@@ -103,6 +124,7 @@ float EstimateTextWidth(std::string_view s, float fontSize) {
     if (combining) continue;
     if (cp == ' ') em += 0.35f;
     else if (cp < 0x80) em += (cp >= 'a' && cp <= 'z') ? 0.68f : 0.78f;
+    else if (cp >= 0xE00 && cp <= 0xE7F) em += 0.62f;  // Thai: near 0.55 em in its face, counted a little wide
     else if (cp >= 0x1100 && !(cp >= 0x1E00 && cp <= 0x1EFF) && !(cp >= 0x2000 && cp <= 0x206F)) em += 1.0f;
     else em += 0.72f;
   }

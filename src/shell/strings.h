@@ -26,6 +26,10 @@ std::string Tr(std::string_view key);
 std::string TrIn(std::string_view code, std::string_view key);
 // Replaces "{0}", "{1}"... with the arguments.
 std::string FormatText(std::string_view pattern, std::span<const std::string> args);
+// Line n (from 0) of a text broken with '\n'; empty past its last line.
+std::string_view LineOf(std::string_view text, size_t n);
+// The most lines a key's text has in any locale, so a box can make room for every language.
+size_t MostLines(std::string_view key);
 
 // A UTF-8 text cut to at most maxCodePoints with "…" when longer; malformed bytes become U+FFFD,
 // so stored text of any origin can be shown.
@@ -34,7 +38,7 @@ std::string ClipText(std::string_view utf8, size_t maxCodePoints);
 std::string TakeCodePoints(std::string_view utf8, size_t maxCodePoints);
 
 // A rough width of a single line in the menu fonts (bold), in the units of fontSize; used to
-// shrink a caption that would overflow its box. Wide scripts count 1 em, Latin about 0.65.
+// shrink a caption that would overflow its box. Wide scripts count 1 em, Latin about 0.65, Thai 0.62.
 float EstimateTextWidth(std::string_view utf8, float fontSize);
 
 }  // namespace aq

@@ -17,12 +17,7 @@ namespace {
 
 using namespace ui;
 
-constexpr std::string_view kCredits[] = {
-    "Thank you for playing!",
-    "You brought every tank to life and saw the boss off.",
-    "Made by our small studio: code, art and sound, all our own.",
-    "Finish the run to collect your shells.",
-};
+constexpr std::string_view kCredits[] = {"thanks.title", "thanks.line1", "thanks.line2", "thanks.line3"};
 
 void BuildThankForPlaying(Scene& scene) {
   auto* bg = scene.Create("Background").AddComponent<SpriteRenderer>();
@@ -36,9 +31,9 @@ void BuildThankForPlaying(Scene& scene) {
   AddImage(box, "ui_panel_dark");
   for (size_t i = 0; i < std::size(kCredits); ++i) {
     const bool head = i == 0;
-    AddPlainText(Node(box, "Line" + std::to_string(i), {0.5f, 1.0f}, {800.0f, head ? 56.0f : 40.0f},
-                      {0.0f, head ? -48.0f : -64.0f - 46.0f * static_cast<float>(i)}),
-                 kCredits[i], head ? 42.0f : 26.0f, head ? kGold : kCream);
+    AddText(Node(box, "Line" + std::to_string(i), {0.5f, 1.0f}, {800.0f, head ? 56.0f : 40.0f},
+                 {0.0f, head ? -48.0f : -64.0f - 46.0f * static_cast<float>(i)}),
+            kCredits[i], head ? 42.0f : 26.0f, head ? kGold : kCream);
   }
   SceneObject& go = Node(canvas, "ButtonFinishRun", {0.5f, 0.0f}, {380.0f, 90.0f}, {0.0f, 90.0f});
   AddImage(go, "ui_button");
@@ -47,7 +42,7 @@ void BuildThankForPlaying(Scene& scene) {
   b->onClick.Add(c, [c] { c->FinishRun(); });
   SceneObject& t = go.AddChild("Text");
   t.AddComponent<RectTransform>()->Stretch(12.0f, 8.0f, 12.0f, 12.0f);
-  AddPlainText(t, "Finish the run", 34.0f, kCream);
+  AddText(t, "thanks.finish", 34.0f, kCream);
 
   // A few bubbles rising behind the credits.
   const float xs[] = {0.1f, 0.24f, 0.76f, 0.9f};

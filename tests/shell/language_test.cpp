@@ -4,6 +4,9 @@
 #include "platform/prefs.h"
 #include "shell/language_selector.h"
 #include "shell/localized_label.h"
+#include "shell/pet_select_button.h"
+#include "shell/pref_keys.h"
+#include "shell/scene_manager_pet_chosse.h"
 #include "shell/strings.h"
 #include "shell_test.h"
 
@@ -116,6 +119,26 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   Menu()->ButtonRenameUserClick();
   EXPECT_EQ(Menu()->PlayernameField->placeholder, "Enter your name");
   used.insert("rename.placeholder");
+  // The pet selection; its controller writes the pets-left label from two keys itself.
+  Prefs::SetInt(keys::kLevelPassed, 2);
+  ASSERT_TRUE(LoadScene(std::string(scenes::kPetSelection)));
+  StepFrames(1);
+  collect();
+  auto* pets = FindObject<SceneManager_PetChosse>();
+  EXPECT_EQ(LabelText("Text_FishBox"), "Choose 3 more pets");
+  used.insert(std::string(SceneManager_PetChosse::kRemainingKey));
+  for (int k : {1, 2}) pets->PetButtons[size_t(k)]->GetComponent<PetSelectButton_CS>()->Tap();
+  EXPECT_EQ(LabelText("Text_FishBox"), "Choose 1 more pet");
+  used.insert(std::string(SceneManager_PetChosse::kRemainingOneKey));
+  // The level-completed screen before and after continue opens, and the thank-you screen.
+  ASSERT_TRUE(LoadScene(std::string(scenes::kLevelCompleted)));
+  StepFrames(1);
+  collect();
+  StepSeconds(4.0);
+  collect();
+  ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
+  StepFrames(1);
+  collect();
   // Every table entry is shown somewhere (a stale entry is a text no one sees).
   for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;
 }
