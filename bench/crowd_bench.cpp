@@ -15,6 +15,7 @@
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "tank/food_cs.h"
+#include "tank/scene_manager_adventure.h"
 
 // Counts heap allocations, so the benchmark can report how many a frame makes in steady state.
 static std::atomic<uint64_t> g_allocations{0};
@@ -64,6 +65,13 @@ void BM_CrowdFrame(benchmark::State& state) {
     guppies.push_back(g->GetComponent<aq::Guppy_CS>());
   }
   app.Frame();
+  // No aliens: the tank's schedule (handed over at creation) would bring them after a minute, and
+  // by the long runs of the small case they would have eaten the whole crowd.
+  if (auto* tank = aq::FindObject<aq::SceneManager_Adventure>()) {
+    tank->enemies.clear();
+    tank->enemiesSpawnTime.clear();
+    tank->enemiesSpawned.clear();
+  }
   // A spread of sizes and hunger, so wandering, chasing and coin drops all happen.
   for (int i = 0; i < n; ++i) {
     guppies[static_cast<size_t>(i)]->HungryMeter = aq::Random::Range(15.0f, 40.0f);

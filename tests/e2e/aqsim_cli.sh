@@ -19,4 +19,8 @@ expect_rc 2 --set novalue
 expect_rc 2 --tap 1,2
 expect_rc 2 --size 10x10
 expect_rc 2 --locale xx
+expect_rc 2 --keep-tank
+expect_rc 2 --autoplay --trace 0
+expect_rc 2 --autoplay --trace soon
+expect_rc 0 --scene "Adventure_Tank1_1" --autoplay --keep-tank --seconds 1
 exit $fail

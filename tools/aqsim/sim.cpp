@@ -5,18 +5,24 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
 
 #include "app/game_registry.h"
+#include "aqsim/bot.h"
 #include "platform/camera.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 #include "platform/locale.h"
 #include "platform/prefs.h"
 #include "platform/sim_hooks.h"
+
+#ifdef __linux__
+#include <unistd.h>
+#endif
 
 namespace aq::sim {
 namespace {
@@ -58,6 +64,19 @@ bool PrefMatches(const std::pair<std::string, std::string>& kv) {
     case ValueKind::String: return Prefs::GetString(kv.first) == kv.second;
   }
   return false;
+}
+
+// Resident memory of this process in KiB (0 where the system does not say).
+long ResidentKb() {
+#ifdef __linux__
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    long pages = 0, resident = 0;
+    const int n = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    if (n == 2) return resident * (sysconf(_SC_PAGESIZE) / 1024);
+  }
+#endif
+  return 0;
 }
 
 }  // namespace
@@ -119,6 +138,13 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       if (Locales::IndexOf(o.locale) < 0) return error = "--locale: unknown locale '" + o.locale + "' (en, ja, ko, th, vi, es)", std::nullopt;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--keep-tank") {
+      o.keepTank = true;
+    } else if (a == "--trace") {
+      double s;
+      if (!need(v)) return std::nullopt;
+      if (!ParseDouble(v, s) || s <= 0) return error = "--trace: '" + v + "' is not a positive number", std::nullopt;
+      o.traceEvery = s;
     } else if (a == "--until-scene") {
       if (!need(o.untilScene)) return std::nullopt;
     } else if (a == "--until-pref") {
@@ -149,14 +175,11 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
     }
   }
   if (sizeGiven && o.shotPath.empty()) return error = "--size needs --shot FILE.png", std::nullopt;
+  if (o.keepTank && !o.autoplay) return error = "--keep-tank needs --autoplay", std::nullopt;
   return o;
 }
 
 int Run(const Options& o, std::ostream& out, std::ostream& err) {
-  if (o.autoplay) {
-    err << "--autoplay: the bot is not part of this build yet\n";
-    return 2;
-  }
   if (!o.shotPath.empty() && !ScreenshotMaker()) {
     err << "--shot: this build has no drawing backend\n";
     return 2;
@@ -195,6 +218,13 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   engine.LoadSceneNow(scene);
+  std::optional<Bot> bot;
+  if (o.autoplay) {
+    bot.emplace(BotOptions{o.seed, !o.keepTank});
+    // Tuning aid: the bot says what it buys and why.
+    if (const char* v = std::getenv("AQSIM_BOT_LOG"); v && *v == '1') bot->log = &err;
+  }
+  const auto traceFrames = static_cast<uint64_t>(std::llround(o.traceEvery / (1.0 / 60.0)));
 
   constexpr double kDt = 1.0 / 60.0;
   const auto frames = static_cast<uint64_t>(std::llround(o.seconds / kDt));
@@ -213,7 +243,11 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         pressed[i] = true;
       }
     }
+    if (bot) bot->Step(engine, kDt);
     engine.RunFrame(kDt);
+    if (traceFrames && (frame + 1) % traceFrames == 0)
+      out << "trace: t=" << std::llround((frame + 1) * kDt) << " objects=" << engine.AllObjects().size()
+          << " rss_kb=" << ResidentKb() << "\n";
     if (!o.untilScene.empty() && Scenes::ActiveName() == o.untilScene) {
       ++frame;
       break;
@@ -249,6 +283,8 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   out << "shells: " << Prefs::GetInt("shells") << "\n";
   out << "level_passed: " << Prefs::GetInt("LevelPassed") << "\n";
   if (!eggsReported) out << "eggs_bought: 0\n";
+  if (bot)
+    for (auto& [key, value] : bot->Figures()) out << key << ": " << value << "\n";
   for (const std::string& tag : engine.LiveTags())
     if (tag != "Untagged") out << "objects." << tag << ": " << CountWithTag(tag) << "\n";
   out.precision(4);

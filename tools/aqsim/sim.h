@@ -21,6 +21,8 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> sets;
   std::string locale;
   bool autoplay = false;
+  bool keepTank = false;  // with --autoplay: never buy the egg, so the bot stays in its tank
+  double traceEvery = 0;  // > 0: a line of live objects and memory every so many simulated seconds
   std::string untilScene;
   std::optional<std::pair<std::string, std::string>> untilPref;
   std::vector<Tap> taps;

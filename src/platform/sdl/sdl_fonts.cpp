@@ -49,7 +49,9 @@ struct Library {
   uint64_t clock = 0;
 };
 Library& L() {
-  static Library l;
+  // Never destroyed: the fonts stay open for the whole run, and a library torn down at exit would
+  // lose them (the leak checker then reports every open font).
+  static Library& l = *new Library;
   return l;
 }
 

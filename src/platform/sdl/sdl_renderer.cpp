@@ -55,6 +55,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : renderer_(r), text_(r) {
 SdlRenderer::~SdlRenderer() { DropTextures(); }
 
 void SdlRenderer::DropTextures() {
+  if (raster_) raster_->DropSheets();
   for (auto& s : sheets_)
     if (s.texture) SDL_DestroyTexture(s.texture);
   sheets_.clear();
@@ -72,7 +73,7 @@ void SdlRenderer::FinishPreload() {
 }
 
 size_t SdlRenderer::SheetsLoaded() const {
-  size_t n = 0;
+  size_t n = raster_ ? raster_->SheetsLoaded() : 0;
   for (const auto& s : sheets_) n += s.texture ? 1 : 0;
   return n;
 }
@@ -228,8 +229,30 @@ void SdlRenderer::CopyItem(const DrawItem& it, SDL_Texture* tex) {
   SDL_SetTextureAlphaMod(tex, 255);
 }
 
+// Quads go straight into the surface; texts through SDL, whose queued copies are flushed before
+// the next quad so everything lands in the list's order.
+void SdlRenderer::DrawRaster(const DrawList& list) {
+  SDL_RenderFlush(renderer_);
+  raster_->Clear(list.clearColor);
+  const auto& items = list.Items();
+  bool queued = false;
+  for (const DrawBatch& b : list.Batches()) {
+    if (b.kind == DrawKind::Text) {
+      for (uint32_t i = b.first; i < b.first + b.count; ++i) PaintText(list, items[i]);
+      queued = true;
+      continue;
+    }
+    if (queued) {
+      SDL_RenderFlush(renderer_);
+      queued = false;
+    }
+    for (uint32_t i = b.first; i < b.first + b.count; ++i) raster_->Paint(items[i]);
+  }
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
   geometryCalls_ = 0;
+  if (raster_ && copyQuads_) return DrawRaster(list);
   const SDL_Color clear = ToSdl(list.clearColor);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/draw_list.h"
+#include "platform/sdl/sdl_soft_raster.h"
 #include "platform/sdl/sdl_text.h"
 
 namespace aq {
@@ -56,6 +57,10 @@ class SdlRenderer {
   int GeometryCalls() const { return geometryCalls_; }
   // Quads as single copies (the default on the software renderer) or batched geometry.
   void SetCopyQuads(bool on) { copyQuads_ = on; }
+  // On a software renderer over this surface, copies are painted by our own rasteriser straight
+  // into it (SDL still draws the texts); null goes back to SDL's own copies.
+  void UseSoftRaster(SDL_Surface* target) { raster_ = target ? std::make_unique<SoftRaster>(target) : nullptr; }
+  const SoftRaster* Raster() const { return raster_.get(); }
   bool CopyQuads() const { return copyQuads_; }
   size_t SheetsLoaded() const;
 
@@ -68,6 +73,7 @@ class SdlRenderer {
   void CopyItem(const DrawItem& it, SDL_Texture* tex);
   void CopyPiece(const DrawItem& it, SDL_Texture* tex, const SDL_FRect& src, float x0, float x1, float y0, float y1);
   void FlushGeometry(SDL_Texture* tex);
+  void DrawRaster(const DrawList& list);
 
   struct Sheet {
     SDL_Texture* texture = nullptr;
@@ -78,6 +84,7 @@ class SdlRenderer {
   std::vector<Sheet> sheets_;
   SDL_Texture* white_ = nullptr;  // solid quads on the copy path
   std::unique_ptr<SheetPreload> preload_;
+  std::unique_ptr<SoftRaster> raster_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   TextCache text_;

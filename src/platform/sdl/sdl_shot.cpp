@@ -40,7 +40,10 @@ SoftwareTarget::SoftwareTarget(int w, int h) : w_(std::max(w, 1)), h_(std::max(h
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) return;
   sdl_ = SDL_CreateSoftwareRenderer(surface_);
-  if (sdl_) renderer_ = std::make_unique<SdlRenderer>(sdl_);
+  if (sdl_) {
+    renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    renderer_->UseSoftRaster(surface_);
+  }
 }
 
 SoftwareTarget::~SoftwareTarget() {

@@ -1,0 +1,46 @@
+#pragma once
+// A busy tank for the frame benchmarks: Tank 1-5 holding 60 creatures (guppies of every grown
+// size and a few carnivores), 30 coins, 10 food pieces, 4 pets and 3 aliens, with the game's
+// own behaviours running. Between measured frames Upkeep puts the numbers back: eaten food and
+// collected coins return, extra coins and newborn guppies go, nobody starves, the aliens swim
+// without eating and cannot be killed.
+#include <cstdint>
+
+#include "platform/draw_list.h"
+#include "platform/headless/headless.h"
+
+namespace aq::bench {
+
+struct BusyTankCounts {
+  int guppies = 54;
+  int carnivores = 6;
+  int coins = 30;
+  int food = 10;
+  int aliens = 3;
+  int pets = 4;
+};
+
+class BusyTank {
+ public:
+  explicit BusyTank(uint64_t seed = 7, int screenW = 1280, int screenH = 720);
+  bool Ok() const { return ok_; }
+  Engine& GetEngine() { return app_.GetEngine(); }
+  // One frame of the loop; with drawList set, its render phase builds the frame's draw list.
+  void Frame();
+  void Upkeep();
+  // What the tank holds right now, counted by tag and class.
+  BusyTankCounts Count() const;
+  DrawList list;
+  bool buildList = true;
+
+ private:
+  void KeepGuppies(int want);
+  void KeepCarnivores(int want);
+  void KeepCoins(int want);
+  void KeepFood(int want);
+  void KeepAliens(int want);
+  HeadlessApp app_;
+  bool ok_ = false;
+};
+
+}  // namespace aq::bench

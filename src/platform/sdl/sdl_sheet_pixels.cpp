@@ -1,0 +1,183 @@
+#include "platform/sdl/sdl_sheet_pixels.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+
+namespace aq {
+namespace {
+
+// x / 255 rounded, for x up to 255 * 255.
+uint32_t Div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+uint32_t Premultiplied(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  if (a == 0) return 0;
+  if (a < 255) {
+    r = Div255(r * a);
+    g = Div255(g * a);
+    b = Div255(b * a);
+  }
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+void RgbaRowToArgb(const uint8_t* rgba, uint32_t* out, int n) {
+  for (int i = 0; i < n; ++i, rgba += 4) out[i] = Premultiplied(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+// libpng reports errors by jumping back to the reader's setjmp; warnings are not ours to show.
+void OnPngError(png_structp png, png_const_charp) { std::longjmp(png_jmpbuf(png), 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// One pass over a PNG file. Only plain data lives between setjmp and the reads, so a jump back
+// skips no destructor.
+class PngFile {
+ public:
+  ~PngFile() {
+    if (png_) png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
+    if (file_) std::fclose(file_);
+  }
+  bool Start(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "rb");
+    if (!file_) return false;
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    if (!png_) return false;
+    info_ = png_create_info_struct(png_);
+    return info_ != nullptr;
+  }
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  std::FILE* file_ = nullptr;
+};
+
+}  // namespace
+
+bool SheetPixels::Open(std::string& error) {
+  PngFile f;
+  if (!f.Start(path_)) return error = "cannot open " + path_, false;
+  if (setjmp(png_jmpbuf(f.png_))) return error = "not a readable PNG: " + path_, false;
+  png_init_io(f.png_, f.file_);
+  png_read_info(f.png_, f.info_);
+  w_ = static_cast<int>(png_get_image_width(f.png_, f.info_));
+  h_ = static_cast<int>(png_get_image_height(f.png_, f.info_));
+  const int type = png_get_color_type(f.png_, f.info_);
+  indexed_ = type == PNG_COLOR_TYPE_PALETTE && png_get_bit_depth(f.png_, f.info_) <= 8;
+  const bool interlaced = png_get_interlace_type(f.png_, f.info_) != PNG_INTERLACE_NONE;
+  cut_ = !indexed_ && !interlaced && static_cast<size_t>(w_) * static_cast<size_t>(h_) * 4 > kCutAbove;
+  return w_ > 0 && h_ > 0;
+}
+
+size_t SheetPixels::Bytes() const {
+  size_t n = index_.size() + palette_.size() * 4 + argb_.size() * 4;
+  for (const Cut& c : cuts_) n += c.argb.size() * 4;
+  return n;
+}
+
+SheetView SheetPixels::View(int x, int y, int w, int h) {
+  SheetView v;
+  if (failed_) return v;
+  if (!cut_) {
+    if (!read_) {
+      read_ = true;
+      failed_ = !ReadWhole();
+      if (failed_) return v;
+    }
+    v.w = w_;
+    v.h = h_;
+    if (indexed_) {
+      v.index = index_.data();
+      v.palette = palette_.data();
+    } else {
+      v.argb = argb_.data();
+    }
+    return v;
+  }
+  // A cut already made for this rectangle, or a new one.
+  for (const Cut& c : cuts_)
+    if (c.x == x && c.y == y && c.w == w && c.h == h) {
+      v = {c.x, c.y, c.w, c.h, nullptr, nullptr, c.argb.data()};
+      return v;
+    }
+  x = std::max(0, std::min(x, w_ - 1));
+  y = std::max(0, std::min(y, h_ - 1));
+  w = std::max(1, std::min(w, w_ - x));
+  h = std::max(1, std::min(h, h_ - y));
+  Cut c{x, y, w, h, {}};
+  if (!ReadCut(c)) return v;
+  cuts_.push_back(std::move(c));
+  const Cut& made = cuts_.back();
+  return {made.x, made.y, made.w, made.h, nullptr, nullptr, made.argb.data()};
+}
+
+bool SheetPixels::ReadWhole() {
+  PngFile f;
+  if (!f.Start(path_)) return false;
+  const size_t pixels = static_cast<size_t>(w_) * static_cast<size_t>(h_);
+  std::vector<uint8_t> rgba;
+  std::vector<png_bytep> rows(static_cast<size_t>(h_));
+  if (indexed_) {
+    index_.assign(pixels, 0);
+    palette_.assign(256, 0);
+    for (int y = 0; y < h_; ++y) rows[static_cast<size_t>(y)] = index_.data() + static_cast<size_t>(y) * w_;
+  } else {
+    rgba.assign(pixels * 4, 0);
+    for (int y = 0; y < h_; ++y) rows[static_cast<size_t>(y)] = rgba.data() + static_cast<size_t>(y) * w_ * 4;
+  }
+  if (setjmp(png_jmpbuf(f.png_))) return false;
+  png_init_io(f.png_, f.file_);
+  png_read_info(f.png_, f.info_);
+  if (indexed_) {
+    png_set_packing(f.png_);  // fewer than 8 bits an index: one byte each all the same
+    png_colorp plte = nullptr;
+    int colours = 0;
+    png_get_PLTE(f.png_, f.info_, &plte, &colours);
+    png_bytep alpha = nullptr;
+    int alphas = 0;
+    if (png_get_valid(f.png_, f.info_, PNG_INFO_tRNS)) png_get_tRNS(f.png_, f.info_, &alpha, &alphas, nullptr);
+    for (int i = 0; i < colours && i < 256; ++i)
+      palette_[static_cast<size_t>(i)] =
+          Premultiplied(plte[i].red, plte[i].green, plte[i].blue, i < alphas ? alpha[i] : 255);
+  } else {
+    png_set_expand(f.png_);
+    png_set_strip_16(f.png_);
+    png_set_gray_to_rgb(f.png_);
+    png_set_filler(f.png_, 0xFF, PNG_FILLER_AFTER);
+  }
+  png_set_interlace_handling(f.png_);
+  png_read_update_info(f.png_, f.info_);
+  png_read_image(f.png_, rows.data());
+  if (!indexed_) {
+    argb_.resize(pixels);
+    for (int y = 0; y < h_; ++y)
+      RgbaRowToArgb(rows[static_cast<size_t>(y)], argb_.data() + static_cast<size_t>(y) * w_, w_);
+  }
+  return true;
+}
+
+bool SheetPixels::ReadCut(Cut& c) {
+  PngFile f;
+  if (!f.Start(path_)) return false;
+  std::vector<uint8_t> row(static_cast<size_t>(w_) * 4);
+  c.argb.assign(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), 0);
+  uint8_t* rowData = row.data();
+  uint32_t* out = c.argb.data();
+  if (setjmp(png_jmpbuf(f.png_))) return false;
+  png_init_io(f.png_, f.file_);
+  png_read_info(f.png_, f.info_);
+  png_set_expand(f.png_);
+  png_set_strip_16(f.png_);
+  png_set_gray_to_rgb(f.png_);
+  png_set_filler(f.png_, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(f.png_, f.info_);
+  // Rows stream past one at a time; only the rectangle's part of each is kept.
+  for (int y = 0; y < c.y + c.h; ++y) {
+    png_read_row(f.png_, rowData, nullptr);
+    if (y >= c.y) RgbaRowToArgb(rowData + static_cast<size_t>(c.x) * 4, out + static_cast<size_t>(y - c.y) * c.w, c.w);
+  }
+  return true;
+}
+
+}  // namespace aq

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The same seed gives the same run: two bot runs through world 1 print identical figures, all but
+# the wall-clock ms_per_frame. Another seed plays a different game.
+set -u
+bin="$1"
+source "$(dirname "$0")/lib/figures.bash"
+
+run() { "$bin/aqsim" --autoplay --seed "$1" --seconds 5400 --until-pref LevelPassed=5 2>&1 | grep -v '^ms_per_frame:'; }
+a=$(run 11)
+b=$(run 11)
+c=$(run 12)
+check "seed 11 twice differs: $(diff <(echo "$a") <(echo "$b") | head -5)" test "$a" = "$b"
+check "seeds 11 and 12 give the same figures" test "$a" != "$c"
+check "the run reached the end of world 1" test "$(figure level_passed <<<"$a")" = 5
+exit $fail

@@ -1,0 +1,60 @@
+#include "aqsim/bot.h"
+
+#include "platform/engine.h"
+#include "platform/input.h"
+
+namespace aq::sim {
+
+Bot::Bot(const BotOptions& o) : rng_(o.seed ^ 0x6a09e667f3bcc909ULL) { tank_.buyEggs = o.buyEggs; }
+
+void Bot::Step(Engine& engine, double dt) {
+  InputRouter& input = engine.Input();
+  hand_.BeginFrame(input);
+  clock_ += dt;
+  if (engine.loadHistory.size() != scenesSeen_) {
+    // A new screen: let go and forget what the last one showed.
+    scenesSeen_ = engine.loadHistory.size();
+    hand_.Release(input);
+    tank_.Reset();
+    screens_.Reset();
+    tankClock_ = 0;
+    inTank_ = false;
+  }
+  view_.Look(engine);
+  BotTurn turn{view_, hand_, input, rng_, clock_, log};
+
+  if (view_.DimmerIndex()) {
+    if (inTank_) tank_.Interrupt(turn);
+    screens_.Popup(turn);
+    return;
+  }
+  if (view_.Covered()) return;
+  if (view_.SeesPicture("ui_shopbar")) {
+    inTank_ = true;
+    tankClock_ += dt;
+    BotTurn tankTurn{view_, hand_, input, rng_, tankClock_, log};
+    // A tank that cannot go on (no fish and no money) offers a restart.
+    for (const SeenButton& b : view_.Buttons())
+      if (b.interactable && view_.ButtonShows(b, "icon_restart")) {
+        tank_.Interrupt(turn);
+        screens_.PressWhenSettled(turn, &b);
+        return;
+      }
+    tank_.Step(tankTurn);
+    return;
+  }
+  if (screens_.ChoosePets(turn)) return;
+  screens_.GoOn(turn);
+}
+
+std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
+  return {
+      {"bot.taps", std::to_string(tank_.taps + screens_.presses)},
+      {"bot.purchases", std::to_string(tank_.purchases)},
+      {"bot.coins_touched", std::to_string(tank_.coinsTouched)},
+      {"bot.aliens_fought", std::to_string(tank_.shotsHeld)},
+      {"bot.pets_chosen", std::to_string(screens_.petsChosen)},
+  };
+}
+
+}  // namespace aq::sim
