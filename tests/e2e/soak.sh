@@ -13,7 +13,7 @@ check "24 trace lines" test "$(wc -l <<<"$trace")" = 24
 # resident memory grows by at most 1 MiB over the remaining hour and a half. Under the sanitizers
 # memory is not judged: AddressSanitizer holds freed blocks back in its quarantine.
 sanitized=0
-grep -qa AddressSanitizer "$bin/aqsim" && sanitized=1
+grep -qa __asan_init "$bin/aqsim" && sanitized=1
 verdict=$(awk -v sanitized="$sanitized" '
   $1 <= 1800 { if ($2 > stocked) stocked = $2; rssAt = $3 }
   $1 > 1800 { if ($2 > later) later = $2; if ($3 > rss) rss = $3 }
