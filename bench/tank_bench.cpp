@@ -1,13 +1,16 @@
 // Frame budgets of a busy tank: the simulation with the frame's draw list (BM_BusyTankFrame, 1 ms
 // on one core), and painting that frame at 1280 x 720 into the software target (BM_TankRender,
-// 4 ms). Both keep the tank's numbers between measured frames, outside the timing.
+// 4 ms); BM_TankWindow shows the same frame through the game's window renderer. They keep the tank's numbers between measured frames, outside the timing.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "busy_tank.h"
 #include "platform/camera.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_shot.h"
 
 namespace {
@@ -78,5 +81,73 @@ void BM_TankRender(benchmark::State& state) {
   if (getrusage(RUSAGE_SELF, &usage) == 0) state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
 }
 BENCHMARK(BM_TankRender)->Unit(benchmark::kMillisecond);
+
+// Kilobytes of this process's memory of its own (heap, stacks, driver buffers), without mapped
+// files such as the GL driver's libraries; 0 where /proc is missing.
+long AnonKb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long kb = 0;
+  while (status >> key) {
+    if (key == "RssAnon:") return status >> kb ? kb : 0;
+    status.ignore(1 << 10, '\n');
+  }
+  return 0;
+}
+
+// The same busy tank through the game's own window path: a hidden window with the renderer SDL
+// picks (OpenGL on this machine's driver), so what a real frame holds can be seen: the sheets
+// as textures, and the process's own memory with the driver's share measured before the tank.
+// Run it alone for its peak: bench/startup.sh does.
+void BM_TankWindow(benchmark::State& state) {
+  std::string error;
+  if (!aq::InitHeadlessSdl(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("aqbench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (!sdl) {
+    state.SkipWithError((std::string("no window renderer: ") + SDL_GetError()).c_str());
+    if (window) SDL_DestroyWindow(window);
+    return;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdl, &info);
+  {
+    aq::SdlRenderer renderer(sdl);
+    SDL_RenderClear(sdl);
+    SDL_RenderPresent(sdl);
+    const long driverKb = AnonKb();
+    aq::bench::BusyTank tank(7, 1280, 720);
+    if (!tank.Ok()) {
+      state.SkipWithError("no tank scene");
+    } else {
+      long peakKb = 0;
+      int frame = 0;
+      for (auto _ : state) {
+        state.PauseTiming();
+        tank.Frame();
+        if (++frame % kUpkeepFrames == 0) tank.Upkeep();
+        state.ResumeTiming();
+        renderer.Draw(tank.list);
+        SDL_RenderPresent(sdl);
+        state.PauseTiming();
+        peakKb = std::max(peakKb, AnonKb());
+        state.ResumeTiming();
+      }
+      Report(state, tank);
+      state.SetLabel(info.name);
+      state.counters["texture_mb"] = static_cast<double>(renderer.SheetTextureBytes()) / (1 << 20);
+      state.counters["driver_anon_mb"] = driverKb / 1024.0;
+      state.counters["peak_anon_mb"] = peakKb / 1024.0;
+      rusage usage{};
+      if (getrusage(RUSAGE_SELF, &usage) == 0) state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_TankWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 //
 //   prefs_writer STORE SEED
 //
-// Before each step it prints what it is about to write (one block, one flush), then makes the
+// It prints "start" before opening the store. Before each step it prints what it is about to write (one block, one flush), then makes the
 // write and prints "ok STEP". A step is one plain write or one Prefs::Batch of several:
 //   int STEP KEY VALUE | float STEP KEY BITS(hex) | str STEP KEY LENGTH HASH | del STEP KEY
 //   batch STEP COUNT   (followed by COUNT member lines of the forms above)
@@ -117,6 +117,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: prefs_writer STORE SEED\n");
     return 2;
   }
+  // Told first, so the parent's kill delay starts here and can land inside the open.
+  std::fputs("start\n", stdout);
+  std::fflush(stdout);
   if (!aq::Prefs::Open(argv[1])) return 3;
   aq::Rng rng(std::strtoull(argv[2], nullptr, 10));
   for (long step = 0;; ++step) {

@@ -81,6 +81,7 @@ std::vector<Step> ParseSteps(const std::string& text) {
   for (size_t i = 0; i < lines.size(); ++i) {
     Step s;
     std::pair<std::string, Slot> w;
+    if (lines[i] == "start") continue;
     if (lines[i].rfind("ok ", 0) == 0) {
       long id = std::atol(lines[i].c_str() + 3);
       EXPECT_TRUE(!steps.empty() && steps.back().id == id && !steps.back().acked) << lines[i];
@@ -174,7 +175,11 @@ ChildRun RunAndKill(const std::string& writer, const std::string& store, uint64_
     _exit(127);
   }
   close(fds[1]);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+  // The kill's delay counts from the writer's "start" line, so a loaded machine that is slow to
+  // start the child still gets it writing before the kill; a child that never speaks is killed
+  // after a long wait.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool started = false;
   char buf[65536];
   bool sent = false;
   for (;;) {
@@ -198,6 +203,10 @@ ChildRun RunAndKill(const std::string& writer, const std::string& store, uint64_
         sent = true;
       }
       break;
+    }
+    if (!started) {
+      started = true;
+      deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
     }
     run.out.append(buf, static_cast<size_t>(n));
   }

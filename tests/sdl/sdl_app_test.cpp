@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/scene.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "sdl/sdl_support.h"
 
@@ -62,6 +63,16 @@ TEST(SdlApp, OpensDrawsTheWorldResizesAndQuits) {
     EXPECT_EQ(Camera::ScreenWidth(), 800);
     EXPECT_EQ(Camera::ScreenHeight(), 600);
     EXPECT_TRUE(Near(up, kBlue, 24)) << "still right after the resize: " << Str(up);
+
+    // The next scene's first frame frees the sheets only the last scene drew.
+    const int testSheet = Assets::GetSprite("sdltest_halves")->sheet;
+    EXPECT_TRUE(app.Renderer()->HasSheet(testSheet));
+    if (const SceneDef* next = Scenes::AtIndex(0)) {
+      app.onDrawn = nullptr;
+      ASSERT_TRUE(app.GetEngine().LoadSceneNow(next->name));
+      ASSERT_TRUE(app.Step());
+      EXPECT_FALSE(app.Renderer()->HasSheet(testSheet)) << next->name;
+    }
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

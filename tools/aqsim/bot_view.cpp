@@ -13,15 +13,17 @@ namespace aq::sim {
 namespace {
 
 SeenKind KindOfSheet(std::string_view name) {
-  // Sheets are named after what they hold ("fish", "pets", ...); the file name may carry a path.
+  // Sheets are named after what they hold ("fish_small", "pet_stinky", "bg_world1", ...); the
+  // file name may carry a path.
   if (auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
   if (auto dot = name.find('.'); dot != std::string_view::npos) name = name.substr(0, dot);
-  if (name == "fish") return SeenKind::Fish;
-  if (name == "pets") return SeenKind::Pet;
-  if (name == "aliens") return SeenKind::Alien;
+  auto starts = [&](std::string_view p) { return name.substr(0, p.size()) == p; };
+  if (name == "pet_effects" || name == "fx") return SeenKind::Effect;
+  if (starts("fish_")) return SeenKind::Fish;
+  if (starts("pet_") || name == "portraits") return SeenKind::Pet;
+  if (starts("alien")) return SeenKind::Alien;
   if (name == "items") return SeenKind::Item;
-  if (name == "fx") return SeenKind::Effect;
-  if (name == "backdrops") return SeenKind::Backdrop;
+  if (starts("bg_")) return SeenKind::Backdrop;
   if (name == "ui") return SeenKind::Ui;
   return SeenKind::Other;
 }

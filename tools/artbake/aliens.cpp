@@ -210,11 +210,11 @@ void AddAlien(Sheet& s, const std::string& name, AlienFn draw, int w, int h, int
 
 }  // namespace
 
-void BuildAlienSheet(Sheet& s) {
+void BuildAlienSheets(std::vector<Sheet>& out) {
   // About 0.9 and 1.1 units across, drawn in px of 200 a unit and baked at 160: big soft shapes
   // that keep their look on the coarser grid.
-  AddAlien(s, "alien1", Blob, 200, 220, 160);
-  AddAlien(s, "alien2", Spiky, 240, 232, 160);
+  AddAlien(NewSheet(out, "alien1", {.trim = true}), "alien1", Blob, 200, 220, 160);
+  AddAlien(NewSheet(out, "alien2", {.trim = true}), "alien2", Spiky, 240, 232, 160);
 }
 
 }  // namespace aq

@@ -1,20 +1,33 @@
 #pragma once
-// One builder per sheet; each adds its frames, clips and borders. The names are what the game
-// code asks for, so they stay fixed.
+// One builder per family of sheets; each adds its frames, clips and borders. The sprite and clip
+// names are what the game code asks for, so they stay fixed; which sheet holds them only decides
+// what the game keeps in memory together.
 
+#include <string>
 #include <vector>
 
 #include "sheet.h"
 
 namespace aq {
 
-void BuildUiSheet(Sheet& s);        // ui: buttons, panels, icons, shop parts, logos
-void BuildBackdropSheet(Sheet& s);  // backdrops: one 16 x 9 unit picture per world and screen
-void BuildItemSheet(Sheet& s);      // items: food pieces and every coin with its shine clip
-void BuildFxSheet(Sheet& s);        // fx: bubbles, smoke, splash, portal, sparkle, shots, health bar
-void BuildFishSheet(Sheet& s);      // fish: guppies, carnivore, ultravore
-void BuildAlienSheet(Sheet& s);     // aliens: the two plain aliens
-void BuildPetSheet(Sheet& s);       // pets: every pet's clips and selection portrait, their effects
+// How a sheet is written: 256-colour palette or true colour, clips cropped or not.
+struct SheetLook {
+  bool palette = true;
+  bool trim = false;
+};
+// Appends an empty sheet with that look; maxWidth 0 packs into the smallest area. The reference
+// lasts until the next sheet is added.
+Sheet& NewSheet(std::vector<Sheet>& out, std::string name, SheetLook look, int maxWidth = 0);
+
+void BuildUiSheet(Sheet& s);    // ui: buttons, panels, icons, shop parts, logos
+void BuildItemSheet(Sheet& s);  // items: food pieces and every coin with its shine clip
+void BuildFxSheet(Sheet& s);    // fx: bubbles, smoke, splash, portal, sparkle, shots, health bar
+// A tank shows one backdrop, a few kinds of fish, an alien or two and at most four pets, so each
+// of those has a sheet of its own and a scene holds only what it shows.
+void BuildBackdropSheets(std::vector<Sheet>& out);  // "bg_<picture>": one 16 x 9 unit picture each
+void BuildFishSheets(std::vector<Sheet>& out);      // "fish_<kind>": a guppy look, carnivore, ultravore
+void BuildAlienSheets(std::vector<Sheet>& out);     // "alien1", "alien2": the plain aliens
+void BuildPetSheets(std::vector<Sheet>& out);       // "pet_<name>", "portraits", "pet_effects"
 
 // Every sheet of the game, built but not yet drawn.
 std::vector<Sheet> AllSheets();

@@ -237,7 +237,7 @@ void Loading(cairo_t* cr) {
 
 }  // namespace
 
-void BuildBackdropSheet(Sheet& s) {
+void BuildBackdropSheets(std::vector<Sheet>& out) {
   struct Entry {
     const char* name;
     void (*draw)(cairo_t*);
@@ -251,7 +251,8 @@ void BuildBackdropSheet(Sheet& s) {
       {"bg_menu", [](cairo_t* cr) { Reef(cr, true); }},
       {"bg_loading", Loading},
   };
-  for (const auto& e : entries) s.Add({e.name, static_cast<int>(kW), static_cast<int>(kH), 0.5, 0.5, 100, e.draw});
+  for (const auto& e : entries)
+    NewSheet(out, e.name, {.palette = false}).Add({e.name, static_cast<int>(kW), static_cast<int>(kH), 0.5, 0.5, 100, e.draw});
 }
 
 }  // namespace aq

@@ -1,4 +1,4 @@
-// Fish sheet: the guppy in its five looks, the carnivore and the ultravore, each with swim, turn,
+// Fish sheets, one per look: the guppy in its five looks, the carnivore and the ultravore, each with swim, turn,
 // eat and die clips. Art faces left; the engine mirrors it to face right.
 
 #include <cmath>
@@ -64,7 +64,7 @@ FishLook Guppy(double total) {
 
 }  // namespace
 
-void BuildFishSheet(Sheet& s) {
+void BuildFishSheets(std::vector<Sheet>& out) {
   // Lengths at 200 px a unit: small 0.6, medium 0.8, large 1.0 units nose to tail tip.
   FishLook small = Guppy(120);
   small.body = Hex(0xffa94d);
@@ -123,7 +123,7 @@ void BuildFishSheet(Sheet& s) {
       {"king", king, 232, 180, 0},       {"star", star, 240, 164, 0},     {"oscar", oscar, 270, 196, 160},
       {"ultra", ultra, 352, 264, 150},
   };
-  for (const auto& k : kinds) AddKind(s, k);
+  for (const auto& k : kinds) AddKind(NewSheet(out, "fish_" + k.prefix, {.trim = true}), k);
 }
 
 }  // namespace aq

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,18 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artbake: %s\n", e.what());
     return 1;
+  }
+  if (ok && only.empty()) {
+    // Sheets of an earlier layout would load beside the new ones and name the same sprites twice.
+    std::set<std::string> current;
+    for (const aq::Sheet& s : aq::AllSheets()) current.insert(s.Name());
+    for (const auto& e : std::filesystem::directory_iterator(out, ec)) {
+      const auto ext = e.path().extension();
+      if ((ext == ".atlas" || ext == ".png") && !current.count(e.path().stem().string())) {
+        std::filesystem::remove(e.path(), ec);
+        std::printf("artbake: removed the stale %s\n", e.path().filename().c_str());
+      }
+    }
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::printf("artbake: %zu PNG bytes in %.2f s\n", total, secs);

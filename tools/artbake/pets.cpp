@@ -1,5 +1,5 @@
-// Pets sheet: every pet's swim loop, turn, ability clips and selection portrait, plus the child
-// effects some of them carry. Art faces left; the engine mirrors it to face right.
+// Pet sheets: one per pet with its swim loop, turn and ability clips; one of every selection
+// portrait; one of the child effects some of them carry. Art faces left; the engine mirrors it to face right.
 
 #include <algorithm>
 #include <cmath>
@@ -77,21 +77,25 @@ void AddPet(Sheet& s, const PetDef& d) {
     if (a.reverse) std::reverse(frames.begin(), frames.end());
     s.AddClip({a.name, a.fps, a.loop, frames});
   }
-  s.Add({"portrait_" + d.name, 96, 96, 0.5, 0.5, kUiPpu, [d](cairo_t* cr) { Portrait(cr, d); }});
 }
 
 }  // namespace
 
-void BuildPetSheet(Sheet& s) {
+void BuildPetSheets(std::vector<Sheet>& out) {
   std::vector<PetDef> pets;
   AddCoinPets(pets);
   AddFightPets(pets);
   AddGuardPets(pets);
   AddBreedPets(pets);
   AddSpecialPets(pets);
-  for (const PetDef& d : pets) AddPet(s, d);
-  AddFightEffects(s);
-  AddGuardEffects(s);
+  for (const PetDef& d : pets) AddPet(NewSheet(out, "pet_" + d.name, {.trim = true}), d);
+  // The selection screens show every portrait at once; a tank shows none.
+  Sheet& portraits = NewSheet(out, "portraits", {});
+  for (const PetDef& d : pets)
+    portraits.Add({"portrait_" + d.name, 96, 96, 0.5, 0.5, kUiPpu, [d](cairo_t* cr) { Portrait(cr, d); }});
+  Sheet& effects = NewSheet(out, "pet_effects", {.trim = true});
+  AddFightEffects(effects);
+  AddGuardEffects(effects);
 }
 
 // Shared parts.

@@ -19,7 +19,7 @@ namespace aq {
 
 void Sheet::Add(FrameDef f) {
   if (f.w <= 0 || f.h <= 0) throw std::runtime_error("frame " + f.name + " has no size");
-  if (f.w + 2 * kPad > maxWidth_) throw std::runtime_error("frame " + f.name + " is wider than its sheet");
+  if (f.w + 2 * kPad > (maxWidth_ > 0 ? maxWidth_ : kMaxSide)) throw std::runtime_error("frame " + f.name + " is wider than its sheet");
   for (const auto& g : frames_)
     if (g.name == f.name) throw std::runtime_error("frame " + f.name + " added twice");
   frames_.push_back(std::move(f));
@@ -216,25 +216,50 @@ BakeStats Sheet::Bake(const std::string& dir, int zlibLevel) const {
   // Shelf packing, tallest first; the stable sort keeps the layout fixed from bake to bake.
   std::stable_sort(stored.begin(), stored.end(),
                    [&](size_t a, size_t b) { return baked[a].pixels.height > baked[b].pixels.height; });
-  int x = 0, y = 0, shelf = 0, width = 0;
-  for (size_t i : stored) {
-    const int cw = baked[i].pixels.width + 2 * kPad, ch = baked[i].pixels.height + 2 * kPad;
-    if (cw > maxWidth_) {
-      st.error = "frame " + frames_[i].name + " is wider than its sheet";
+  // Packs at one width; gives the height, or -1 when a frame does not fit across.
+  auto pack = [&](int limit, bool place, int& width) {
+    int x = 0, y = 0, shelf = 0;
+    width = 0;
+    for (size_t i : stored) {
+      const int cw = baked[i].pixels.width + 2 * kPad, ch = baked[i].pixels.height + 2 * kPad;
+      if (cw > limit) return -1;
+      if (x + cw > limit) {
+        y += shelf;
+        x = 0;
+        shelf = 0;
+      }
+      if (place) {
+        baked[i].x = x + kPad;
+        baked[i].y = y + kPad;
+      }
+      x += cw;
+      shelf = std::max(shelf, ch);
+      width = std::max(width, x);
+    }
+    return y + shelf;
+  };
+  int limit = maxWidth_;
+  if (limit <= 0) {
+    // No fixed width: the one of the smallest area, on a 16 px grid, no side over kMaxSide.
+    long best = -1;
+    for (int w = 16; w <= kMaxSide; w += 16) {
+      int used = 0;
+      const int h = pack(w, false, used);
+      if (h < 0 || h > kMaxSide) continue;
+      const long area = static_cast<long>(used) * h;
+      if (best < 0 || area < best) best = area, limit = w;
+    }
+    if (best < 0) {
+      st.error = "frames of " + name_ + " do not fit in " + std::to_string(kMaxSide) + " px a side";
       return st;
     }
-    if (x + cw > maxWidth_) {
-      y += shelf;
-      x = 0;
-      shelf = 0;
-    }
-    baked[i].x = x + kPad;
-    baked[i].y = y + kPad;
-    x += cw;
-    shelf = std::max(shelf, ch);
-    width = std::max(width, x);
   }
-  const int height = y + shelf;
+  int width = 0;
+  const int height = pack(limit, true, width);
+  if (height < 0) {
+    st.error = "a frame of " + name_ + " is wider than its sheet";
+    return st;
+  }
   st.width = width;
   st.height = height;
   Image img(std::max(width, 1), std::max(height, 1));

@@ -50,9 +50,12 @@ struct BakeStats {
 
 // Transparent pixels kept around every frame so neighbours never bleed into each other.
 inline constexpr int kPad = 2;
+// Phones commonly cap textures at 4096 px a side.
+inline constexpr int kMaxSide = 4096;
 
 class Sheet {
  public:
+  // maxWidth 0 lets the bake pick the width that packs into the smallest area.
   explicit Sheet(std::string name, int maxWidth = 2048) : name_(std::move(name)), maxWidth_(maxWidth) {}
 
   const std::string& Name() const { return name_; }

@@ -22,6 +22,8 @@ namespace aq {
 namespace {
 constexpr double kMaxFrame = 0.1;  // a long stall (debugger, drag of the window) is one slow frame, not a jump
 constexpr double kFallbackFrame = 1.0 / 60.0;
+constexpr int kSweepFrames = 60;   // how often idle sheets are looked for
+constexpr int kIdleFrames = 1200;  // undrawn this long (20 s at 60 fps), a sheet is freed
 }  // namespace
 
 SdlApp::SdlApp() = default;
@@ -54,11 +56,8 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     return false;
   }
   sdlUp_ = true;
-  // Sheets decode on worker threads while the window, the renderer and the first scene come up.
   IMG_Init(IMG_INIT_PNG);
   if (Assets::SpriteCount() == 0) Assets::Load();
-  auto preload = std::make_unique<SheetPreload>();
-  preload->Start();
   window_ = SDL_CreateWindow("Aquarium", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -76,7 +75,6 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   SDL_GetRendererInfo(sdl_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   renderer_ = std::make_unique<SdlRenderer>(sdl_);
-  renderer_->UsePreload(std::move(preload));
   Fonts::Init(Assets::Dir() + "/fonts");
   std::string prefs = o.prefsPath;
   if (prefs.empty()) {
@@ -96,6 +94,15 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     const uint64_t t0 = SDL_GetPerformanceCounter();
     list_.Build(e);
     renderer_->Draw(list_);
+    // A new scene's first frame has loaded what it shows: the last scene's sheets go now, and
+    // sheets idle for a while (an alien long gone) go too. They come back when drawn again.
+    if (e.ActiveScene() != drawnScene_) {
+      drawnScene_ = e.ActiveScene();
+      renderer_->ReleaseIdleSheets(0);
+    } else if (++framesSinceSweep_ >= kSweepFrames) {
+      framesSinceSweep_ = 0;
+      renderer_->ReleaseIdleSheets(kIdleFrames);
+    }
     lastDrawMs_ = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) / SDL_GetPerformanceFrequency();
     drew_ = true;
   };
@@ -168,8 +175,6 @@ bool SdlApp::Step() {
     if (firstFrameMs_ < 0) {
       firstFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
       LogInfo("aquarium: first frame after " + std::to_string(static_cast<int>(firstFrameMs_ + 0.5)) + " ms");
-    } else {
-      renderer_->FinishPreload();  // the sheets the first frame did not need, once it is on screen
     }
   }
   // Without a vsync that really waits (software, offscreen, some drivers claim it and do not),

@@ -15,6 +15,7 @@ namespace aq {
 class Engine;
 class SdlAudio;
 class SdlRenderer;
+struct SceneDef;
 
 struct SdlAppOptions {
   int width = 1280;
@@ -51,6 +52,7 @@ class SdlApp {
   double FirstFrameMs() const { return firstFrameMs_; }
   // Milliseconds the last frame's draw (list build and rasterise) took.
   double LastDrawMs() const { return lastDrawMs_; }
+  SdlRenderer* Renderer() const { return renderer_.get(); }
 
  private:
   void OnWindowEvent(const SDL_WindowEvent& e);
@@ -72,6 +74,8 @@ class SdlApp {
   uint64_t lastCounter_ = 0;
   double firstFrameMs_ = -1.0;
   double lastDrawMs_ = 0.0;
+  const SceneDef* drawnScene_ = nullptr;  // the scene of the last frame drawn
+  int framesSinceSweep_ = 0;
 };
 
 // The game's entry point behind `aquarium`.

@@ -3,8 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <future>
+#include <string>
 
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -16,36 +17,6 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 }  // namespace
-
-SheetPreload::~SheetPreload() {
-  for (size_t i = 0; i < jobs_.size(); ++i)
-    if (SDL_Surface* s = Take(static_cast<int>(i))) SDL_FreeSurface(s);
-}
-
-void SheetPreload::Start() {
-  for (const SpriteSheet& sheet : Assets::Sheets()) {
-    const std::string path = sheet.imagePath;
-    jobs_.push_back(std::async(std::launch::async, [path] { return IMG_Load(path.c_str()); }));
-  }
-}
-
-SDL_Surface* SheetPreload::Take(int sheet) {
-  if (sheet < 0 || sheet >= static_cast<int>(jobs_.size()) || !jobs_[static_cast<size_t>(sheet)].valid())
-    return nullptr;
-  return jobs_[static_cast<size_t>(sheet)].get();
-}
-
-bool SheetPreload::Ready(int sheet) const {
-  if (sheet < 0 || sheet >= static_cast<int>(jobs_.size())) return false;
-  const auto& job = jobs_[static_cast<size_t>(sheet)];
-  return job.valid() && job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-bool SheetPreload::AllTaken() const {
-  for (const auto& job : jobs_)
-    if (job.valid()) return false;
-  return true;
-}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r) : renderer_(r), text_(r) {
   SDL_RendererInfo info{};
@@ -64,12 +35,59 @@ void SdlRenderer::DropTextures() {
   text_.Clear();
 }
 
-void SdlRenderer::FinishPreload() {
-  if (!preload_) return;
-  int w = 0, h = 0;
-  for (size_t i = 0; i < preload_->Count(); ++i)
-    if (preload_->Ready(static_cast<int>(i))) SheetTexture(static_cast<int>(i), w, h);
-  if (preload_->AllTaken()) preload_.reset();
+void SdlRenderer::ReleaseIdleSheets(int idleDraws) {
+  const uint64_t keepFrom = draws_ > static_cast<uint64_t>(idleDraws) ? draws_ - static_cast<uint64_t>(idleDraws) : 0;
+  for (Sheet& s : sheets_) {
+    if (!s.texture || s.lastDraw >= keepFrom) continue;
+    SDL_DestroyTexture(s.texture);
+    s.texture = nullptr;
+  }
+}
+
+size_t SdlRenderer::SheetTextureBytes() const {
+  size_t n = 0;
+  for (const auto& s : sheets_)
+    if (s.texture) n += static_cast<size_t>(s.w) * static_cast<size_t>(s.h) * 4;
+  return n;
+}
+
+void SdlRenderer::LoadSheetsOf(const DrawList& list) {
+  const auto& all = Assets::Sheets();
+  if (sheets_.size() < all.size()) sheets_.resize(all.size());
+  missing_.clear();
+  for (const DrawBatch& b : list.Batches()) {
+    if (b.kind == DrawKind::Text || b.sheet < 0 || b.sheet >= static_cast<int>(all.size())) continue;
+    const Sheet& s = sheets_[static_cast<size_t>(b.sheet)];
+    if (!s.texture && !s.failed && std::find(missing_.begin(), missing_.end(), b.sheet) == missing_.end())
+      missing_.push_back(b.sheet);
+  }
+  if (missing_.size() < 2) return;  // one sheet loads as well on first use
+  // A new scene brings several sheets at once: decoding is most of their cost and needs no
+  // renderer, so a few run side by side; textures are made here, on the renderer's thread, and
+  // each decoded image is freed as soon as its texture exists, so few are held at once.
+  constexpr size_t kAtOnce = 3;
+  std::vector<std::future<SDL_Surface*>> jobs(missing_.size());
+  auto start = [&](size_t k) {
+    const std::string path = all[static_cast<size_t>(missing_[k])].imagePath;
+    jobs[k] = std::async(std::launch::async, [path] { return IMG_Load(path.c_str()); });
+  };
+  for (size_t k = 0; k < std::min(kAtOnce, jobs.size()); ++k) start(k);
+  for (size_t k = 0; k < jobs.size(); ++k) {
+    SDL_Surface* image = jobs[k].get();
+    if (k + kAtOnce < jobs.size()) start(k + kAtOnce);
+    Sheet& s = sheets_[static_cast<size_t>(missing_[k])];
+    if (image) {
+      s.texture = SDL_CreateTextureFromSurface(renderer_, image);
+      SDL_FreeSurface(image);
+    }
+    if (!s.texture) {
+      s.failed = true;
+      LogError("renderer: cannot load " + all[static_cast<size_t>(missing_[k])].imagePath + ": " + IMG_GetError());
+      continue;
+    }
+    SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    SDL_QueryTexture(s.texture, nullptr, nullptr, &s.w, &s.h);
+  }
 }
 
 size_t SdlRenderer::SheetsLoaded() const {
@@ -83,14 +101,9 @@ SDL_Texture* SdlRenderer::SheetTexture(int sheet, int& w, int& h) {
   if (sheet < 0 || sheet >= static_cast<int>(all.size())) return nullptr;
   if (sheets_.size() < all.size()) sheets_.resize(all.size());
   Sheet& s = sheets_[static_cast<size_t>(sheet)];
-  // Sheets load on first use, so the first frame only pays for what it shows.
+  // Sheets load on first use, so a frame only pays for what it shows.
   if (!s.texture && !s.failed) {
-    if (SDL_Surface* image = preload_ ? preload_->Take(sheet) : nullptr) {
-      s.texture = SDL_CreateTextureFromSurface(renderer_, image);
-      SDL_FreeSurface(image);
-    } else {
-      s.texture = IMG_LoadTexture(renderer_, all[static_cast<size_t>(sheet)].imagePath.c_str());
-    }
+    s.texture = IMG_LoadTexture(renderer_, all[static_cast<size_t>(sheet)].imagePath.c_str());
     if (!s.texture) {
       s.failed = true;
       LogError("renderer: cannot load " + all[static_cast<size_t>(sheet)].imagePath + ": " + IMG_GetError());
@@ -99,6 +112,7 @@ SDL_Texture* SdlRenderer::SheetTexture(int sheet, int& w, int& h) {
       SDL_QueryTexture(s.texture, nullptr, nullptr, &s.w, &s.h);
     }
   }
+  s.lastDraw = draws_;
   w = s.w;
   h = s.h;
   return s.texture;
@@ -252,7 +266,9 @@ void SdlRenderer::DrawRaster(const DrawList& list) {
 
 void SdlRenderer::Draw(const DrawList& list) {
   geometryCalls_ = 0;
+  ++draws_;
   if (raster_ && copyQuads_) return DrawRaster(list);
+  LoadSheetsOf(list);
   const SDL_Color clear = ToSdl(list.clearColor);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);

@@ -1,9 +1,11 @@
 #pragma once
 // Rasterises a DrawList with SDL_Renderer: one geometry call per batch of quads that share a
 // sheet texture (single copies on the software renderer); labels through the text cache.
+// Sheets become textures when first drawn and can be freed once idle, so memory follows what
+// the scene shows.
 #include <SDL.h>
 
-#include <future>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,27 +14,6 @@
 #include "platform/sdl/sdl_text.h"
 
 namespace aq {
-
-// Sheet images decoded on worker threads from launch on, so the first frame does not wait for
-// each one in turn. Textures are still made on the main thread, from what this hands over.
-class SheetPreload {
- public:
-  SheetPreload() = default;
-  ~SheetPreload();
-  SheetPreload(const SheetPreload&) = delete;
-  SheetPreload& operator=(const SheetPreload&) = delete;
-  // Starts decoding every sheet of Assets::Sheets().
-  void Start();
-  // The decoded image of a sheet (waits for it); null when it failed, was taken or never started.
-  SDL_Surface* Take(int sheet);
-  // The sheet's image is decoded and not yet taken.
-  bool Ready(int sheet) const;
-  bool AllTaken() const;
-  size_t Count() const { return jobs_.size(); }
-
- private:
-  std::vector<std::future<SDL_Surface*>> jobs_;
-};
 
 class SdlRenderer {
  public:
@@ -45,11 +26,9 @@ class SdlRenderer {
   void Draw(const DrawList& list);
   // Forgets every texture, e.g. after the device lost them; they reload on next use.
   void DropTextures();
-  // Takes sheets from a preload instead of decoding them on first use.
-  void UsePreload(std::unique_ptr<SheetPreload> preload) { preload_ = std::move(preload); }
-  // Turns the preloaded sheets that are decoded by now into textures (once a frame after the
-  // first, so nothing waits) and drops the preload when all are in.
-  void FinishPreload();
+  // Frees the sheets no Draw has used in the last idleDraws draws (0: all but the last draw's).
+  // They load again when next drawn.
+  void ReleaseIdleSheets(int idleDraws);
 
   SDL_Renderer* Raw() const { return renderer_; }
   TextCache& Text() { return text_; }
@@ -63,9 +42,17 @@ class SdlRenderer {
   const SoftRaster* Raster() const { return raster_.get(); }
   bool CopyQuads() const { return copyQuads_; }
   size_t SheetsLoaded() const;
+  // The sheet (an Assets::Sheets() index) is held as a texture.
+  bool HasSheet(int sheet) const {
+    return sheet >= 0 && sheet < static_cast<int>(sheets_.size()) && sheets_[static_cast<size_t>(sheet)].texture;
+  }
+  // Decoded bytes of the sheets held as textures (32 bits a pixel).
+  size_t SheetTextureBytes() const;
 
  private:
   SDL_Texture* SheetTexture(int sheet, int& w, int& h);
+  // Decodes the sheets this list draws that are not loaded yet, side by side on worker threads.
+  void LoadSheetsOf(const DrawList& list);
   void AddQuad(const DrawItem& it, float texW, float texH);
   void AddSliced(const DrawItem& it, float texW, float texH);
   void AddGridQuad(const DrawItem& it, float x0, float x1, float y0, float y1, float u0, float u1, float v0, float v1);
@@ -79,11 +66,13 @@ class SdlRenderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     bool failed = false;
+    uint64_t lastDraw = 0;  // the draw that last used it
   };
   SDL_Renderer* renderer_;
   std::vector<Sheet> sheets_;
   SDL_Texture* white_ = nullptr;  // solid quads on the copy path
-  std::unique_ptr<SheetPreload> preload_;
+  uint64_t draws_ = 0;
+  std::vector<int> missing_;
   std::unique_ptr<SoftRaster> raster_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -65,51 +65,30 @@ bool SheetPixels::Open(std::string& error) {
   h_ = static_cast<int>(png_get_image_height(f.png_, f.info_));
   const int type = png_get_color_type(f.png_, f.info_);
   indexed_ = type == PNG_COLOR_TYPE_PALETTE && png_get_bit_depth(f.png_, f.info_) <= 8;
-  const bool interlaced = png_get_interlace_type(f.png_, f.info_) != PNG_INTERLACE_NONE;
-  cut_ = !indexed_ && !interlaced && static_cast<size_t>(w_) * static_cast<size_t>(h_) * 4 > kCutAbove;
   return w_ > 0 && h_ > 0;
 }
 
 size_t SheetPixels::Bytes() const {
-  size_t n = index_.size() + palette_.size() * 4 + argb_.size() * 4;
-  for (const Cut& c : cuts_) n += c.argb.size() * 4;
-  return n;
+  return index_.size() + palette_.size() * 4 + argb_.size() * 4;
 }
 
-SheetView SheetPixels::View(int x, int y, int w, int h) {
+SheetView SheetPixels::View() {
   SheetView v;
   if (failed_) return v;
-  if (!cut_) {
-    if (!read_) {
-      read_ = true;
-      failed_ = !ReadWhole();
-      if (failed_) return v;
-    }
-    v.w = w_;
-    v.h = h_;
-    if (indexed_) {
-      v.index = index_.data();
-      v.palette = palette_.data();
-    } else {
-      v.argb = argb_.data();
-    }
-    return v;
+  if (!read_) {
+    read_ = true;
+    failed_ = !ReadWhole();
+    if (failed_) return v;
   }
-  // A cut already made for this rectangle, or a new one.
-  for (const Cut& c : cuts_)
-    if (c.x == x && c.y == y && c.w == w && c.h == h) {
-      v = {c.x, c.y, c.w, c.h, nullptr, nullptr, c.argb.data()};
-      return v;
-    }
-  x = std::max(0, std::min(x, w_ - 1));
-  y = std::max(0, std::min(y, h_ - 1));
-  w = std::max(1, std::min(w, w_ - x));
-  h = std::max(1, std::min(h, h_ - y));
-  Cut c{x, y, w, h, {}};
-  if (!ReadCut(c)) return v;
-  cuts_.push_back(std::move(c));
-  const Cut& made = cuts_.back();
-  return {made.x, made.y, made.w, made.h, nullptr, nullptr, made.argb.data()};
+  v.w = w_;
+  v.h = h_;
+  if (indexed_) {
+    v.index = index_.data();
+    v.palette = palette_.data();
+  } else {
+    v.argb = argb_.data();
+  }
+  return v;
 }
 
 bool SheetPixels::ReadWhole() {
@@ -153,29 +132,6 @@ bool SheetPixels::ReadWhole() {
     argb_.resize(pixels);
     for (int y = 0; y < h_; ++y)
       RgbaRowToArgb(rows[static_cast<size_t>(y)], argb_.data() + static_cast<size_t>(y) * w_, w_);
-  }
-  return true;
-}
-
-bool SheetPixels::ReadCut(Cut& c) {
-  PngFile f;
-  if (!f.Start(path_)) return false;
-  std::vector<uint8_t> row(static_cast<size_t>(w_) * 4);
-  c.argb.assign(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), 0);
-  uint8_t* rowData = row.data();
-  uint32_t* out = c.argb.data();
-  if (setjmp(png_jmpbuf(f.png_))) return false;
-  png_init_io(f.png_, f.file_);
-  png_read_info(f.png_, f.info_);
-  png_set_expand(f.png_);
-  png_set_strip_16(f.png_);
-  png_set_gray_to_rgb(f.png_);
-  png_set_filler(f.png_, 0xFF, PNG_FILLER_AFTER);
-  png_read_update_info(f.png_, f.info_);
-  // Rows stream past one at a time; only the rectangle's part of each is kept.
-  for (int y = 0; y < c.y + c.h; ++y) {
-    png_read_row(f.png_, rowData, nullptr);
-    if (y >= c.y) RgbaRowToArgb(rowData + static_cast<size_t>(c.x) * 4, out + static_cast<size_t>(y - c.y) * c.w, c.w);
   }
   return true;
 }

@@ -108,10 +108,7 @@ void SoftRaster::Paint(const DrawItem& it) {
   SheetView image;
   if (it.sheet >= 0) {
     SheetPixels* sheet = SheetOf(it.sheet);
-    if (sheet)
-      image = sheet->View(static_cast<int>(std::lround(it.src.x)), static_cast<int>(std::lround(it.src.y)),
-                          std::max(1, static_cast<int>(std::lround(it.src.w))),
-                          std::max(1, static_cast<int>(std::lround(it.src.h))));
+    if (sheet) image = sheet->View();
     if (!image.Ok()) return;  // a sheet that failed to load draws nothing, not a white box
   }
   const uint32_t color = Byte(it.color.r) << 24 | Byte(it.color.g) << 16 | Byte(it.color.b) << 8 | Byte(it.color.a);
@@ -179,7 +176,7 @@ void SoftRaster::PaintUpright(const DrawItem& it, const SheetView& image, const 
   for (int x = cx0; x < cx1; ++x) {
     int c = std::min(static_cast<int>((static_cast<float>(x - X0) + 0.5f) * kx), sw - 1);
     if (it.mirrorX) c = sw - 1 - c;
-    columns_[static_cast<size_t>(x - cx0)] = std::clamp(sx + c - image.x0, 0, image.w - 1);
+    columns_[static_cast<size_t>(x - cx0)] = std::clamp(sx + c, 0, image.w - 1);
   }
   const int* cols = columns_.data();
   for (int y = cy0; y < cy1; ++y) {
@@ -187,7 +184,7 @@ void SoftRaster::PaintUpright(const DrawItem& it, const SheetView& image, const 
     int rr = std::min(static_cast<int>((static_cast<float>(y - Y0) + 0.5f) * ky), sh - 1);
     if (it.mirrorY) rr = sh - 1 - rr;
     const size_t row =
-        static_cast<size_t>(std::clamp(sy + rr - image.y0, 0, image.h - 1)) * static_cast<size_t>(image.w);
+        static_cast<size_t>(std::clamp(sy + rr, 0, image.h - 1)) * static_cast<size_t>(image.w);
     const uint8_t* irow = Indexed ? image.index + row : nullptr;
     const uint32_t* arow = Indexed ? nullptr : image.argb + row;
     const uint32_t* pal = image.palette;

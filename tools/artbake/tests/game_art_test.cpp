@@ -70,7 +70,9 @@ std::map<std::string, AtlasBorder>* GameArt::borders_ = nullptr;
 TEST_F(GameArt, EverySheetPassesTheLayoutAndPixelChecks) {
   auto bad = CheckDirectory(*dir_);
   for (const auto& b : bad) ADD_FAILURE() << b;
-  for (const char* s : {"ui", "backdrops", "items", "fx", "fish", "aliens", "pets"}) EXPECT_TRUE(sheets_->count(s)) << s;
+  for (const char* s : {"ui", "items", "fx", "bg_world1", "bg_menu", "fish_small", "fish_oscar", "alien1", "pet_stinky",
+                        "pet_walter", "portraits", "pet_effects"})
+    EXPECT_TRUE(sheets_->count(s)) << s;
   for (const auto& [name, a] : *sheets_) {
     // Phones commonly cap textures at 4096 on a side.
     EXPECT_LE(a.width, 4096) << name;
@@ -92,10 +94,17 @@ TEST_F(GameArt, NamedFramesExistOnTheirSheetWithTheirScale) {
                    "icon_back", "icon_pencil", "icon_link", "ui_money_counter", "ui_shopbar", "ui_slot", "ui_slot_locked",
                    "ui_slot_highlight", "ui_price_tag", "UI_food_0", "UI_food_1", "UI_food_2", "ui_maxfeed",
                    "ui_dialog_bubble", "ui_logo", "ui_studio_logo", "ui_trophy_silver", "ui_trophy_gold"}},
-      {"backdrops", 100, {"bg_world1", "bg_world2", "bg_world3", "bg_world4", "bg_bossroom", "bg_menu", "bg_loading"}},
       {"items", 200, {"food_0", "food_1", "food_2", "food_3", "food_4"}},
       {"fx", 200, {"bubble_0", "bubble_1", "bubble_2", "bubble_3", "health_bar_bg", "health_bar_fill"}},
   };
+  // Each backdrop is a sheet of its own: a scene holds only the one it shows.
+  for (const char* bg : {"bg_world1", "bg_world2", "bg_world3", "bg_world4", "bg_bossroom", "bg_menu", "bg_loading"})
+    groups.push_back({bg, 100, {bg}});
+  // A tank holds only the creatures it shows: their sheets carry nothing else.
+  groups.push_back({"fish_small", 200, {"smallswim_0", "smallturn_4", "smalleat_2", "smalldie_4"}});
+  groups.push_back({"fish_oscar", 160, {"oscarswim_0", "oscardie_4"}});
+  groups.push_back({"alien2", 160, {"alien2_swim_0", "alien2_die_5"}});
+  groups.push_back({"portraits", 100, {"portrait_stinky", "portrait_walter"}});
   for (int i = 1; i <= 10; ++i) groups[0].names.push_back("ui_gun_" + std::to_string(i));
   for (int i = 0; i <= 3; ++i) groups[0].names.push_back("ui_egg_" + std::to_string(i));
   for (const auto& g : groups) {
@@ -285,7 +294,7 @@ TEST_F(GameArt, SecondBakeGivesTheSameBytes) {
   std::filesystem::remove_all(again);
   std::filesystem::create_directories(again);
   for (const Sheet& s : AllSheets()) {
-    if (s.Name() == "backdrops") continue;  // the slowest sheet; its code paths are the same
+    if (s.Name().rfind("bg_", 0) == 0 && s.Name() != "bg_loading") continue;  // slow, and the same code paths
     ASSERT_TRUE(s.Bake(again).ok);
     EXPECT_EQ(Slurp(again + "/" + s.Name() + ".png"), Slurp(*dir_ + "/" + s.Name() + ".png")) << s.Name();
     EXPECT_EQ(Slurp(again + "/" + s.Name() + ".atlas"), Slurp(*dir_ + "/" + s.Name() + ".atlas")) << s.Name();

@@ -1,0 +1,81 @@
+// Sheets as textures: loaded when a frame first draws them (several at once side by side), freed
+// once idle, and loaded again when drawn again, so memory follows what the scene shows.
+#include "platform/camera.h"
+#include "platform/draw_list.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "sdl/sdl_support.h"
+
+namespace aq::test {
+namespace {
+
+class SdlSheetResidency : public SdlSceneTest {
+ protected:
+  void SetUp() override {
+    SdlSceneTest::SetUp();
+    if (!Assets::GetSprite("bg_world1")) Assets::Load();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface_, nullptr);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(sdl_, nullptr);
+    renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    Camera::SetScreenSize(320, 180);
+  }
+  void TearDown() override {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    Camera::SetScreenSize(1280, 720);
+    SdlSceneTest::TearDown();
+  }
+  void Draw() {
+    list_.Build(engine());
+    renderer_->Draw(list_);
+  }
+  static size_t Bytes(std::string_view sprite) {
+    const SpriteSheet& s = Assets::Sheets()[static_cast<size_t>(Assets::GetSprite(sprite)->sheet)];
+    return static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4;
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  DrawList list_;
+};
+
+TEST_F(SdlSheetResidency, SheetsLoadWhenDrawnGoWhenIdleAndComeBack) {
+  AddSprite("Backdrop", "bg_world1", {0, 0}, "Background");
+  AddSprite("Fish", "smallswim_0", {0, 0});
+  SpriteRenderer* shot = AddSprite("Shot", "sdltest_red", {1, 0});
+  EXPECT_EQ(renderer_->SheetsLoaded(), 0u);
+  Draw();  // three sheets new at once: decoded side by side
+  ASSERT_EQ(renderer_->SheetsLoaded(), 3u);
+  EXPECT_EQ(renderer_->SheetTextureBytes(), Bytes("bg_world1") + Bytes("smallswim_0") + Bytes("sdltest_red"));
+
+  // The shot stops drawing; its sheet stays while it has been idle for fewer draws than allowed.
+  shot->SetEnabled(false);
+  for (int i = 0; i < 3; ++i) Draw();
+  renderer_->ReleaseIdleSheets(5);
+  EXPECT_EQ(renderer_->SheetsLoaded(), 3u);
+  renderer_->ReleaseIdleSheets(2);
+  EXPECT_EQ(renderer_->SheetsLoaded(), 2u);
+  EXPECT_EQ(renderer_->SheetTextureBytes(), Bytes("bg_world1") + Bytes("smallswim_0"));
+
+  // Everything the last draw used survives a full release; what comes back loads again.
+  renderer_->ReleaseIdleSheets(0);
+  EXPECT_EQ(renderer_->SheetsLoaded(), 2u);
+  shot->SetEnabled(true);
+  Draw();
+  EXPECT_EQ(renderer_->SheetsLoaded(), 3u);
+  // And it draws: the red square is back over the backdrop.
+  const Vec2 at = Camera::WorldToScreen({1, 0});
+  const SDL_Rect px{static_cast<int>(at.x), static_cast<int>(at.y), 1, 1};
+  uint32_t argb = 0;
+  ASSERT_EQ(SDL_RenderReadPixels(sdl_, &px, SDL_PIXELFORMAT_ARGB8888, &argb, 4), 0);
+  EXPECT_TRUE(Near({static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+                    static_cast<int>(argb & 0xFF)},
+                   kRed, 24))
+      << std::hex << argb;
+}
+
+}  // namespace
+}  // namespace aq::test
