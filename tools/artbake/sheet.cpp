@@ -240,14 +240,18 @@ BakeStats Sheet::Bake(const std::string& dir, int zlibLevel) const {
   };
   int limit = maxWidth_;
   if (limit <= 0) {
-    // No fixed width: the one of the smallest area, on a 16 px grid, no side over kMaxSide.
+    // No fixed width: the one of the smallest area, on a 16 px grid, with no side over 2048 px
+    // where the frames allow (older phone GPUs stop there), else over kMaxSide.
     long best = -1;
-    for (int w = 16; w <= kMaxSide; w += 16) {
-      int used = 0;
-      const int h = pack(w, false, used);
-      if (h < 0 || h > kMaxSide) continue;
-      const long area = static_cast<long>(used) * h;
-      if (best < 0 || area < best) best = area, limit = w;
+    for (int side : {kMaxSide / 2, kMaxSide}) {
+      for (int w = 16; w <= side; w += 16) {
+        int used = 0;
+        const int h = pack(w, false, used);
+        if (h < 0 || h > side) continue;
+        const long area = static_cast<long>(used) * h;
+        if (best < 0 || area < best) best = area, limit = w;
+      }
+      if (best >= 0) break;
     }
     if (best < 0) {
       st.error = "frames of " + name_ + " do not fit in " + std::to_string(kMaxSide) + " px a side";

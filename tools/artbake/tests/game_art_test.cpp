@@ -74,9 +74,9 @@ TEST_F(GameArt, EverySheetPassesTheLayoutAndPixelChecks) {
                         "pet_walter", "portraits", "pet_effects"})
     EXPECT_TRUE(sheets_->count(s)) << s;
   for (const auto& [name, a] : *sheets_) {
-    // Phones commonly cap textures at 4096 on a side.
-    EXPECT_LE(a.width, 4096) << name;
-    EXPECT_LE(a.height, 4096) << name;
+    // Older phone GPUs cap textures at 2048 on a side.
+    EXPECT_LE(a.width, 2048) << name;
+    EXPECT_LE(a.height, 2048) << name;
   }
 }
 
