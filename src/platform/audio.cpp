@@ -56,7 +56,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const AudioClip* c, float volumeScale) {
   if (!c || !IsActiveAndEnabled()) return;
   Mixer::Record({c->name, Object().name, group, true, Engine::HasCurrent() ? Time::FrameCount() : 0});
-  Mixer::Device().Play(*this, *c, true);
+  Mixer::Device().Play(*this, *c, true, volumeScale);
 }
 
 void AudioSource::PlayOneShot(std::string_view name, float volumeScale) {

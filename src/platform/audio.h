@@ -15,7 +15,8 @@ class AudioSource;
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
-  virtual void Play(AudioSource& s, const AudioClip& clip, bool oneShot) {}
+  // volumeScale multiplies the source's volume for this sound alone (one-shots).
+  virtual void Play(AudioSource& s, const AudioClip& clip, bool oneShot, float volumeScale = 1.0f) {}
   virtual void Stop(AudioSource& s) {}
   virtual void Pause(AudioSource& s) {}
   virtual void Resume(AudioSource& s) {}

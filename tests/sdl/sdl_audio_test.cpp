@@ -117,6 +117,17 @@ TEST_F(SdlAudioDevice, GroupDecibelsTimesSourceVolumeReachTheChannels) {
   }
 }
 
+TEST_F(SdlAudioDevice, AOneShotsVolumeScaleReachesItsChannelAlone) {
+  AudioSource* s = Source("SoundFX", beep, 0.5f);
+  s->loop = false;
+  s->PlayOneShot(beep, 0.5f);
+  s->PlayOneShot(beep);
+  const auto channels = device->ChannelsOf(*s);
+  ASSERT_EQ(channels.size(), 2u);
+  EXPECT_EQ(Mix_Volume(channels[0], -1), 32) << "source 0.5 times scale 0.5";
+  EXPECT_EQ(Mix_Volume(channels[1], -1), 64) << "source 0.5 alone";
+}
+
 TEST_F(SdlAudioDevice, ChangingAGroupOrASourceVolumeRetunesWhatPlays) {
   AudioSource* fx = Source("SoundFX", beep);
   AudioSource* music = Source("Music", song);

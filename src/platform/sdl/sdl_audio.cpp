@@ -77,7 +77,7 @@ void SdlAudio::PlayChunk(Handle owner, Group g, float volume, const AudioClip& c
   Mix_Volume(ch, MixVolume(groupLinear_[g] * volume));
 }
 
-void SdlAudio::Play(AudioSource& s, const AudioClip& clip, bool oneShot) {
+void SdlAudio::Play(AudioSource& s, const AudioClip& clip, bool oneShot, float volumeScale) {
   const Group g = GroupOf(s.group);
   if (g == kMusic && !oneShot) {
     Mix_Music* m = Music(clip);
@@ -90,7 +90,7 @@ void SdlAudio::Play(AudioSource& s, const AudioClip& clip, bool oneShot) {
   }
   // Play (not one-shot) restarts the source's own sound, as a source has one current clip.
   if (!oneShot) Stop(s);
-  PlayChunk(s.GetHandle(), g, s.volume, clip, s.loop && !oneShot);
+  PlayChunk(s.GetHandle(), g, s.volume * std::max(0.0f, volumeScale), clip, s.loop && !oneShot);
 }
 
 void SdlAudio::PlayGlobal(const AudioClip& clip) { PlayChunk({}, kSoundFx, 1.0f, clip, false); }

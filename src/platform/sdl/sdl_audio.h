@@ -26,7 +26,7 @@ class SdlAudio final : public AudioDevice {
   static std::unique_ptr<SdlAudio> Open();
   ~SdlAudio() override;
 
-  void Play(AudioSource& s, const AudioClip& clip, bool oneShot) override;
+  void Play(AudioSource& s, const AudioClip& clip, bool oneShot, float volumeScale = 1.0f) override;
   void Stop(AudioSource& s) override;
   void Pause(AudioSource& s) override;
   void Resume(AudioSource& s) override;
