@@ -1,5 +1,6 @@
 #include "aliens/game_over_hint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "shell/scene_flow.h"
 #include "shell/ui_kit.h"
 #include "tank/scene_manager_adventure.h"
+#include "tank/slot_ui_object_cs.h"
 
 namespace aq {
 
@@ -26,8 +28,17 @@ void GameOverHint_CS::OnCreate() {
 GameOverHint_CS::State GameOverHint_CS::Wanted() const {
   if (FindWithTag("Fish")) return State::Playing;
   const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
-  const bool canBuy = tank && tank->money >= cheapestFishPrice;
+  const bool canBuy = tank && tank->money >= CheapestFishPrice();
   return canBuy || FindWithTag("Money") ? State::NoFish : State::GameOver;
+}
+
+int GameOverHint_CS::CheapestFishPrice() const {
+  // What the shop asks now (the challenge run raises prices), among the fish it really sells.
+  int cheapest = -1;
+  for (SlotUIObject_CS* slot : FindAll<SlotUIObject_CS>())
+    if (slot->ObjectPrefab && slot->Object().Tag() == "Button_Fish" && slot->Object().ActiveInHierarchy())
+      cheapest = cheapest < 0 ? slot->Price : std::min(cheapest, slot->Price);
+  return cheapest >= 0 ? cheapest : cheapestFishPrice;
 }
 
 void GameOverHint_CS::Frame() {

@@ -22,7 +22,7 @@ class GameOverHint_CS final : public Behaviour {
   Ref<SceneObject> gameOverPanel;  // "Panel_GameOver"
   Ref<Image> moneyCounter;         // the counter's plate, pulsed while the hint shows
   Ref<Label> moneyText;            // "txt_Money", red at game over
-  int cheapestFishPrice = 100;     // the guppy in the shop
+  int cheapestFishPrice = 100;     // the guppy, when the shop shows no fish button
   float settleSeconds = 1.0f;      // a tank must be fishless this long before anything shows
 
   static constexpr Color kPulse = Color::Bytes(255, 236, 140);
@@ -31,6 +31,8 @@ class GameOverHint_CS final : public Behaviour {
   void OnCreate() override;
   void Frame() override;
   State Current() const { return state_; }
+  // The lowest price of the fish buttons the shop shows now.
+  int CheapestFishPrice() const;
   // Bound to the panel's buttons.
   void Restart();
   void MainMenu();

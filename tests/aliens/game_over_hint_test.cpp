@@ -7,6 +7,7 @@
 #include "platform/locale.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
+#include "tank/slot_ui_object_cs.h"
 #include "tank/tank_table.h"
 
 namespace aq::test {
@@ -55,6 +56,24 @@ INSTANTIATE_TEST_SUITE_P(AlienMoney, AlienGameOverStates,
                          ::testing::Values(StateCase{200, false, State::NoFish}, StateCase{100, false, State::NoFish},
                                            StateCase{99, false, State::GameOver}, StateCase{0, false, State::GameOver},
                                            StateCase{40, true, State::NoFish}));
+
+TEST_F(AlienGameOverTest, TheHintReadsThePriceTheShopAsksNow) {
+  GameOverHint_CS& hint = LoadFishless();
+  EXPECT_EQ(hint.CheapestFishPrice(), 100) << "no fish button shown yet: the guppy's price";
+  Tank().UnlockSlot(ShopSlot::Slot1);
+  StepFrames(1);
+  SlotUIObject_CS* guppy = nullptr;
+  for (SlotUIObject_CS* slot : FindAll<SlotUIObject_CS>())
+    if (slot->Object().Tag() == "Button_Fish" && slot->Object().ActiveInHierarchy()) guppy = slot;
+  ASSERT_NE(guppy, nullptr);
+  EXPECT_EQ(hint.CheapestFishPrice(), guppy->Price);
+  // A challenge run has raised the guppy: 120 no longer buys one.
+  guppy->Price = 150;
+  EXPECT_EQ(hint.CheapestFishPrice(), 150);
+  Tank().money = 120;
+  StepSeconds(1.1);
+  EXPECT_EQ(hint.Current(), State::GameOver);
+}
 
 TEST_F(AlienGameOverTest, TheMoneyCounterPulsesWithTheHintAndShowsRedAtGameOver) {
   GameOverHint_CS& hint = LoadFishless();
