@@ -54,8 +54,13 @@ inline void LoadTestSheet() {
   static bool loaded = false;
   if (loaded) return;
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("aq_sdltest_sheet_" + std::to_string(::getpid()));
+  static const fs::path dir = fs::temp_directory_path() / ("aq_sdltest_sheet_" + std::to_string(::getpid()));
   fs::create_directories(dir / "sprites");
+  // The sheet is read when drawn, so it stays until the process ends.
+  std::atexit([] {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  });
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 128, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(s, nullptr);
   SDL_FillRect(s, nullptr, 0);
