@@ -72,12 +72,12 @@ TEST_P(SheetPixelsRead, SamePixelsAsSdlImageAtEverySprite) {
   EXPECT_EQ(wrong, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SheetPixelsRead, ::testing::Values("ui", "items", "fx", "fish_large", "alien2", "pet_wadsworth",
+INSTANTIATE_TEST_SUITE_P(, SheetPixelsRead, ::testing::Values("ui", "items", "fx", "fish_guppy", "alien2", "pet_wadsworth",
                                                                  "portraits", "pet_effects"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(SheetPixelsRead, PaletteSheetsStayOneByteAPixel) {
-  const SpriteSheet* fish = Sheet("fish_large");
+  const SpriteSheet* fish = Sheet("fish_guppy");
   ASSERT_NE(fish, nullptr);
   SheetPixels pixels(fish->imagePath);
   std::string error;

@@ -13,7 +13,7 @@ namespace aq::sim {
 namespace {
 
 SeenKind KindOfSheet(std::string_view name) {
-  // Sheets are named after what they hold ("fish_small", "pet_stinky", "bg_world1", ...); the
+  // Sheets are named after what they hold ("fish_guppy", "pet_stinky", "bg_world1", ...); the
   // file name may carry a path.
   if (auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
   if (auto dot = name.find('.'); dot != std::string_view::npos) name = name.substr(0, dot);

@@ -25,7 +25,7 @@ void BuildFxSheet(Sheet& s);    // fx: bubbles, smoke, splash, portal, sparkle, 
 // A tank shows one backdrop, a few kinds of fish, an alien or two and at most four pets, so each
 // of those has a sheet of its own and a scene holds only what it shows.
 void BuildBackdropSheets(std::vector<Sheet>& out);  // "bg_<picture>": one 16 x 9 unit picture each
-void BuildFishSheets(std::vector<Sheet>& out);      // "fish_<kind>": a guppy look, carnivore, ultravore
+void BuildFishSheets(std::vector<Sheet>& out);      // "fish_guppy" (the four grown looks), "fish_star", "fish_oscar", "fish_ultra"
 void BuildAlienSheets(std::vector<Sheet>& out);     // "alien1", "alien2": the plain aliens
 void BuildPetSheets(std::vector<Sheet>& out);       // "pet_<name>", "portraits", "pet_effects"
 

@@ -1,4 +1,4 @@
-// Fish sheets, one per look: the guppy in its five looks, the carnivore and the ultravore, each with swim, turn,
+// Fish sheets: the guppy in its five looks, the carnivore and the ultravore, each with swim, turn,
 // eat and die clips. Art faces left; the engine mirrors it to face right.
 
 #include <cmath>
@@ -123,7 +123,16 @@ void BuildFishSheets(std::vector<Sheet>& out) {
       {"king", king, 232, 180, 0},       {"star", star, 240, 164, 0},     {"oscar", oscar, 270, 196, 160},
       {"ultra", ultra, 352, 264, 150},
   };
-  for (const auto& k : kinds) AddKind(NewSheet(out, "fish_" + k.prefix, {.trim = true}), k);
+  // A guppy grows through the first four looks in one tank, so they share a sheet (and a draw
+  // call); the star guppy, the carnivore and the ultravore come on their own.
+  auto grows = [](const Kind& k) {
+    return k.prefix == "small" || k.prefix == "medium" || k.prefix == "large" || k.prefix == "king";
+  };
+  Sheet& guppy = NewSheet(out, "fish_guppy", {.trim = true});
+  for (const auto& k : kinds)
+    if (grows(k)) AddKind(guppy, k);
+  for (const auto& k : kinds)
+    if (!grows(k)) AddKind(NewSheet(out, "fish_" + k.prefix, {.trim = true}), k);
 }
 
 }  // namespace aq

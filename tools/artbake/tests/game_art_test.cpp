@@ -70,7 +70,7 @@ std::map<std::string, AtlasBorder>* GameArt::borders_ = nullptr;
 TEST_F(GameArt, EverySheetPassesTheLayoutAndPixelChecks) {
   auto bad = CheckDirectory(*dir_);
   for (const auto& b : bad) ADD_FAILURE() << b;
-  for (const char* s : {"ui", "items", "fx", "bg_world1", "bg_menu", "fish_small", "fish_oscar", "alien1", "pet_stinky",
+  for (const char* s : {"ui", "items", "fx", "bg_world1", "bg_menu", "fish_guppy", "fish_star", "fish_oscar", "alien1", "pet_stinky",
                         "pet_walter", "portraits", "pet_effects"})
     EXPECT_TRUE(sheets_->count(s)) << s;
   for (const auto& [name, a] : *sheets_) {
@@ -101,7 +101,7 @@ TEST_F(GameArt, NamedFramesExistOnTheirSheetWithTheirScale) {
   for (const char* bg : {"bg_world1", "bg_world2", "bg_world3", "bg_world4", "bg_bossroom", "bg_menu", "bg_loading"})
     groups.push_back({bg, 100, {bg}});
   // A tank holds only the creatures it shows: their sheets carry nothing else.
-  groups.push_back({"fish_small", 200, {"smallswim_0", "smallturn_4", "smalleat_2", "smalldie_4"}});
+  groups.push_back({"fish_guppy", 200, {"smallswim_0", "smalldie_4", "mediumswim_0", "largeeat_2", "kingturn_4"}});
   groups.push_back({"fish_oscar", 160, {"oscarswim_0", "oscardie_4"}});
   groups.push_back({"alien2", 160, {"alien2_swim_0", "alien2_die_5"}});
   groups.push_back({"portraits", 100, {"portrait_stinky", "portrait_walter"}});
