@@ -6,7 +6,8 @@ bin="$1"
 source "$(dirname "$0")/lib/figures.bash"
 
 out=$("$bin/aqsim" --scene Adventure_Tank1_5 --autoplay --keep-tank --seed 5 --seconds 7200 --trace 300 2>&1)
-check "aqsim failed: $(tail -3 <<<"$out")" test "$(figure scene <<<"$out")" = Adventure_Tank1_5
+check_run "soak" "$?" "$out"
+check "still in Tank 1-5 ($(figure scene <<<"$out"))" test "$(figure scene <<<"$out")" = Adventure_Tank1_5
 trace=$(sed -n 's/^trace: t=\([0-9]*\) objects=\([0-9]*\) rss_kb=\([0-9]*\)$/\1 \2 \3/p' <<<"$out")
 check "24 trace lines" test "$(wc -l <<<"$trace")" = 24
 # The first half hour stocks the tank; after it, objects stay within what it held then and the

@@ -251,8 +251,12 @@ TEST(PrefsDurability, KilledWriterKeepsEveryAcknowledgedWriteAndWholeBatches) {
   Rng timing(20260307);
   State state;  // what the store must hold after every acknowledged step so far
   int acked = 0, batchesAcked = 0, inFlightKept = 0, inFlightDropped = 0;
-  const int rounds = 40;
-  for (int round = 0; round < rounds; ++round) {
+  // At least 40 rounds, and more while too little has been checked (a machine busy with other
+  // writes acknowledges fewer steps a round), up to a cap.
+  const int minRounds = 40, maxRounds = 400;
+  int rounds = 0;
+  for (int round = 0; round < maxRounds && (round < minRounds || acked <= 200 || batchesAcked <= 50); ++round) {
+    rounds = round + 1;
     SCOPED_TRACE("round " + std::to_string(round));
     // Mostly short runs; every fifth one lasts long enough for the log to fill up and be
     // checkpointed into the main file, so some kills land during or after that too.

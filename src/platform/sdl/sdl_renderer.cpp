@@ -6,6 +6,7 @@
 #include <cmath>
 #include <future>
 #include <string>
+#include <system_error>
 
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -69,7 +70,12 @@ void SdlRenderer::LoadSheetsOf(const DrawList& list) {
   std::vector<std::future<SDL_Surface*>> jobs(missing_.size());
   auto start = [&](size_t k) {
     const std::string path = all[static_cast<size_t>(missing_[k])].imagePath;
-    jobs[k] = std::async(std::launch::async, [path] { return IMG_Load(path.c_str()); });
+    auto decode = [path] { return IMG_Load(path.c_str()); };
+    try {
+      jobs[k] = std::async(std::launch::async, decode);
+    } catch (const std::system_error&) {
+      jobs[k] = std::async(std::launch::deferred, decode);  // no thread to be had: decode on get()
+    }
   };
   for (size_t k = 0; k < std::min(kAtOnce, jobs.size()); ++k) start(k);
   for (size_t k = 0; k < jobs.size(); ++k) {

@@ -14,3 +14,24 @@ check() {
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 below() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v < m) }'; }
+
+# check_run WHAT RC OUTPUT : a run that exited non-zero fails, and its output is shown, since the
+# caller keeps it only in a variable. The last 40 lines; a sanitizer report that starts above them
+# is shown from its first line too, because its tail is only the shadow-memory legend.
+check_run() {
+  local what="$1" rc="$2" out="$3"
+  check "$what: aqsim exit $rc" test "$rc" = 0
+  [ "$rc" = 0 ] && return 0
+  local total start
+  total=$(wc -l <<<"$out")
+  start=$(grep -nm1 -E 'ERROR: (Address|Leak)Sanitizer|LeakSanitizer has encountered|runtime error:' <<<"$out" | cut -d: -f1)
+  local from=$((total > 40 ? total - 39 : 1))
+  echo "---- $what: aqsim exited $rc; its output ($total lines) ----"
+  if [ -n "$start" ] && [ "$start" -lt "$from" ]; then
+    local upTo=$((start + 29 < from - 1 ? start + 29 : from - 1))
+    sed -n "$start,${upTo}p" <<<"$out"
+    [ "$upTo" -lt $((from - 1)) ] && echo "..."
+  fi
+  sed -n "$from,\$p" <<<"$out"
+  echo "---- end of $what ----"
+}
