@@ -1,5 +1,6 @@
 // Sheets as textures: loaded when a frame first draws them (several at once side by side), freed
-// once idle, and loaded again when drawn again, so memory follows what the scene shows.
+// once idle, and loaded again when drawn again, so memory follows what the scene shows; while
+// streaming, small pictures wait for their sheet instead of the frame.
 #include "platform/camera.h"
 #include "platform/draw_list.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -31,6 +32,14 @@ class SdlSheetResidency : public SdlSceneTest {
     list_.Build(engine());
     renderer_->Draw(list_);
   }
+  Rgb At(Vec2 world) {
+    const Vec2 at = Camera::WorldToScreen(world);
+    const SDL_Rect px{static_cast<int>(at.x), static_cast<int>(at.y), 1, 1};
+    uint32_t argb = 0;
+    EXPECT_EQ(SDL_RenderReadPixels(sdl_, &px, SDL_PIXELFORMAT_ARGB8888, &argb, 4), 0);
+    return {static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF), static_cast<int>(argb & 0xFF)};
+  }
+  static int SheetOf(std::string_view sprite) { return Assets::GetSprite(sprite)->sheet; }
   static size_t Bytes(std::string_view sprite) {
     const SpriteSheet& s = Assets::Sheets()[static_cast<size_t>(Assets::GetSprite(sprite)->sheet)];
     return static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4;
@@ -67,14 +76,29 @@ TEST_F(SdlSheetResidency, SheetsLoadWhenDrawnGoWhenIdleAndComeBack) {
   Draw();
   EXPECT_EQ(renderer_->SheetsLoaded(), 3u);
   // And it draws: the red square is back over the backdrop.
-  const Vec2 at = Camera::WorldToScreen({1, 0});
-  const SDL_Rect px{static_cast<int>(at.x), static_cast<int>(at.y), 1, 1};
-  uint32_t argb = 0;
-  ASSERT_EQ(SDL_RenderReadPixels(sdl_, &px, SDL_PIXELFORMAT_ARGB8888, &argb, 4), 0);
-  EXPECT_TRUE(Near({static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
-                    static_cast<int>(argb & 0xFF)},
-                   kRed, 24))
-      << std::hex << argb;
+  EXPECT_TRUE(Near(At({1, 0}), kRed, 24)) << Str(At({1, 0}));
+}
+
+TEST_F(SdlSheetResidency, StreamingLoadsBigPicturesAtOnceAndLetsSmallOnesFollow) {
+  renderer_->SetStreaming(true);
+  AddSprite("Backdrop", "bg_world1", {0, 0}, "Background");
+  AddSprite("Shot", "sdltest_red", {1, 0});
+  Draw();
+  EXPECT_TRUE(renderer_->HasSheet(SheetOf("bg_world1"))) << "a picture over the whole screen cannot wait";
+  EXPECT_FALSE(renderer_->HasSheet(SheetOf("sdltest_red"))) << "a small one decodes meanwhile";
+  EXPECT_EQ(renderer_->SheetsPending(), 1u);
+  const Rgb before = At({1, 0});
+  EXPECT_FALSE(Near(before, kRed, 24)) << "drawn without its sheet: " << Str(before);
+  // It shows within a few frames, without anyone waiting for it.
+  int frames = 0;
+  while (!renderer_->HasSheet(SheetOf("sdltest_red")) && frames < 200) {
+    SDL_Delay(5);
+    Draw();
+    ++frames;
+  }
+  EXPECT_TRUE(renderer_->HasSheet(SheetOf("sdltest_red"))) << frames << " frames";
+  EXPECT_EQ(renderer_->SheetsPending(), 0u);
+  EXPECT_TRUE(Near(At({1, 0}), kRed, 24)) << Str(At({1, 0}));
 }
 
 }  // namespace

@@ -93,10 +93,14 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   engine_->onRender = [this](Engine& e) {
     const uint64_t t0 = SDL_GetPerformanceCounter();
     list_.Build(e);
+    // A scene's first frame shows everything at once; later arrivals may stream in.
+    const bool newScene = !drewAny_ || e.ActiveScene() != drawnScene_;
+    drewAny_ = true;
+    renderer_->SetStreaming(!newScene);
     renderer_->Draw(list_);
     // A new scene's first frame has loaded what it shows: the last scene's sheets go now, and
     // sheets idle for a while (an alien long gone) go too. They come back when drawn again.
-    if (e.ActiveScene() != drawnScene_) {
+    if (newScene) {
       drawnScene_ = e.ActiveScene();
       renderer_->ReleaseIdleSheets(0);
     } else if (++framesSinceSweep_ >= kSweepFrames) {

@@ -75,6 +75,7 @@ class SdlApp {
   double firstFrameMs_ = -1.0;
   double lastDrawMs_ = 0.0;
   const SceneDef* drawnScene_ = nullptr;  // the scene of the last frame drawn
+  bool drewAny_ = false;
   int framesSinceSweep_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <string>
@@ -28,8 +29,11 @@ SdlRenderer::~SdlRenderer() { DropTextures(); }
 
 void SdlRenderer::DropTextures() {
   if (raster_) raster_->DropSheets();
-  for (auto& s : sheets_)
+  for (auto& s : sheets_) {
+    if (s.pending.valid())
+      if (SDL_Surface* image = s.pending.get()) SDL_FreeSurface(image);
     if (s.texture) SDL_DestroyTexture(s.texture);
+  }
   sheets_.clear();
   if (white_) SDL_DestroyTexture(white_);
   white_ = nullptr;
@@ -52,47 +56,84 @@ size_t SdlRenderer::SheetTextureBytes() const {
   return n;
 }
 
+void SdlRenderer::Adopt(int sheet, SDL_Surface* image) {
+  Sheet& s = sheets_[static_cast<size_t>(sheet)];
+  if (image) {
+    s.texture = SDL_CreateTextureFromSurface(renderer_, image);
+    SDL_FreeSurface(image);
+  }
+  if (!s.texture) {
+    s.failed = true;
+    LogError("renderer: cannot load " + Assets::Sheets()[static_cast<size_t>(sheet)].imagePath + ": " + IMG_GetError());
+    return;
+  }
+  SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+  SDL_QueryTexture(s.texture, nullptr, nullptr, &s.w, &s.h);
+}
+
+void SdlRenderer::StartDecode(int sheet) {
+  const std::string path = Assets::Sheets()[static_cast<size_t>(sheet)].imagePath;
+  auto decode = [path] { return IMG_Load(path.c_str()); };
+  Sheet& s = sheets_[static_cast<size_t>(sheet)];
+  try {
+    s.pending = std::async(std::launch::async, decode);
+  } catch (const std::system_error&) {
+    s.pending = std::async(std::launch::deferred, decode);  // no thread to be had: decode on get()
+  }
+}
+
 void SdlRenderer::LoadSheetsOf(const DrawList& list) {
   const auto& all = Assets::Sheets();
   if (sheets_.size() < all.size()) sheets_.resize(all.size());
+  // Decodes started on earlier frames that are done by now.
+  for (size_t i = 0; i < sheets_.size(); ++i) {
+    std::future<SDL_Surface*>& job = sheets_[i].pending;
+    if (job.valid() && job.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+      Adopt(static_cast<int>(i), job.get());
+  }
+  // The sheets this frame draws that are not in yet, with how much of the screen they cover.
   missing_.clear();
+  const auto& items = list.Items();
   for (const DrawBatch& b : list.Batches()) {
     if (b.kind == DrawKind::Text || b.sheet < 0 || b.sheet >= static_cast<int>(all.size())) continue;
     const Sheet& s = sheets_[static_cast<size_t>(b.sheet)];
-    if (!s.texture && !s.failed && std::find(missing_.begin(), missing_.end(), b.sheet) == missing_.end())
-      missing_.push_back(b.sheet);
+    if (s.texture || s.failed) continue;
+    float area = 0.0f;
+    for (uint32_t i = b.first; i < b.first + b.count; ++i) area += std::fabs(items[i].size.x * items[i].size.y);
+    auto it = std::find_if(missing_.begin(), missing_.end(), [&](const Missing& m) { return m.sheet == b.sheet; });
+    if (it == missing_.end())
+      missing_.push_back({b.sheet, area});
+    else
+      it->area += area;
   }
-  if (missing_.size() < 2) return;  // one sheet loads as well on first use
-  // A new scene brings several sheets at once: decoding is most of their cost and needs no
-  // renderer, so a few run side by side; textures are made here, on the renderer's thread, and
-  // each decoded image is freed as soon as its texture exists, so few are held at once.
+  if (missing_.empty()) return;
+  // While streaming, a sheet that only small pictures need (an alien coming in, a fish just
+  // bought) decodes on a worker and they show a frame or two later instead of the frame
+  // stalling. Anything big (a backdrop) loads now: a hole in the picture would be seen.
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const float small = kStreamShare * static_cast<float>(std::max(outW, 1)) * static_cast<float>(std::max(outH, 1));
+  size_t now = 0;
+  for (const Missing& m : missing_) {
+    if (streaming_ && m.area < small) {
+      if (!sheets_[static_cast<size_t>(m.sheet)].pending.valid()) StartDecode(m.sheet);
+    } else {
+      missing_[now++] = m;
+    }
+  }
+  missing_.resize(now);
+  // The rest is needed this frame. Decoding is most of a sheet's cost and needs no renderer, so a
+  // few run side by side; textures are made here, on the renderer's thread, and each decoded
+  // image is freed as soon as its texture exists, so few are held at once.
   constexpr size_t kAtOnce = 3;
-  std::vector<std::future<SDL_Surface*>> jobs(missing_.size());
-  auto start = [&](size_t k) {
-    const std::string path = all[static_cast<size_t>(missing_[k])].imagePath;
-    auto decode = [path] { return IMG_Load(path.c_str()); };
-    try {
-      jobs[k] = std::async(std::launch::async, decode);
-    } catch (const std::system_error&) {
-      jobs[k] = std::async(std::launch::deferred, decode);  // no thread to be had: decode on get()
-    }
-  };
-  for (size_t k = 0; k < std::min(kAtOnce, jobs.size()); ++k) start(k);
-  for (size_t k = 0; k < jobs.size(); ++k) {
-    SDL_Surface* image = jobs[k].get();
-    if (k + kAtOnce < jobs.size()) start(k + kAtOnce);
-    Sheet& s = sheets_[static_cast<size_t>(missing_[k])];
-    if (image) {
-      s.texture = SDL_CreateTextureFromSurface(renderer_, image);
-      SDL_FreeSurface(image);
-    }
-    if (!s.texture) {
-      s.failed = true;
-      LogError("renderer: cannot load " + all[static_cast<size_t>(missing_[k])].imagePath + ": " + IMG_GetError());
-      continue;
-    }
-    SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
-    SDL_QueryTexture(s.texture, nullptr, nullptr, &s.w, &s.h);
+  auto job = [&](size_t k) -> std::future<SDL_Surface*>& { return sheets_[static_cast<size_t>(missing_[k].sheet)].pending; };
+  for (size_t k = 0; k < std::min(kAtOnce, missing_.size()); ++k)
+    if (!job(k).valid()) StartDecode(missing_[k].sheet);
+  for (size_t k = 0; k < missing_.size(); ++k) {
+    if (!job(k).valid()) StartDecode(missing_[k].sheet);
+    SDL_Surface* image = job(k).get();
+    if (k + kAtOnce < missing_.size() && !job(k + kAtOnce).valid()) StartDecode(missing_[k + kAtOnce].sheet);
+    Adopt(missing_[k].sheet, image);
   }
 }
 
@@ -107,17 +148,7 @@ SDL_Texture* SdlRenderer::SheetTexture(int sheet, int& w, int& h) {
   if (sheet < 0 || sheet >= static_cast<int>(all.size())) return nullptr;
   if (sheets_.size() < all.size()) sheets_.resize(all.size());
   Sheet& s = sheets_[static_cast<size_t>(sheet)];
-  // Sheets load on first use, so a frame only pays for what it shows.
-  if (!s.texture && !s.failed) {
-    s.texture = IMG_LoadTexture(renderer_, all[static_cast<size_t>(sheet)].imagePath.c_str());
-    if (!s.texture) {
-      s.failed = true;
-      LogError("renderer: cannot load " + all[static_cast<size_t>(sheet)].imagePath + ": " + IMG_GetError());
-    } else {
-      SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
-      SDL_QueryTexture(s.texture, nullptr, nullptr, &s.w, &s.h);
-    }
-  }
+  // LoadSheetsOf has loaded what this frame needs, or left it decoding (the batch waits).
   s.lastDraw = draws_;
   w = s.w;
   h = s.h;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,18 @@ class SdlRenderer {
   void Draw(const DrawList& list);
   // Forgets every texture, e.g. after the device lost them; they reload on next use.
   void DropTextures();
+  // While streaming, sheets new to a frame that only small pictures need decode in the background
+  // and those pictures wait for them; with it off (the default, and a scene's first frame)
+  // everything a frame draws is loaded before it draws.
+  void SetStreaming(bool on) { streaming_ = on; }
+  // Sheets decoding in the background.
+  size_t SheetsPending() const {
+    size_t n = 0;
+    for (const auto& s : sheets_) n += s.pending.valid() ? 1 : 0;
+    return n;
+  }
+  // A sheet counts as small when the pictures needing it cover less than this share of the output.
+  static constexpr float kStreamShare = 0.05f;
   // Frees the sheets no Draw has used in the last idleDraws draws (0: all but the last draw's).
   // They load again when next drawn.
   void ReleaseIdleSheets(int idleDraws);
@@ -51,8 +64,11 @@ class SdlRenderer {
 
  private:
   SDL_Texture* SheetTexture(int sheet, int& w, int& h);
-  // Decodes the sheets this list draws that are not loaded yet, side by side on worker threads.
+  // Loads the sheets this list draws that are not in yet (see SetStreaming).
   void LoadSheetsOf(const DrawList& list);
+  void StartDecode(int sheet);
+  // Makes the sheet's texture from its decoded image (freed here); null marks it failed.
+  void Adopt(int sheet, SDL_Surface* image);
   void AddQuad(const DrawItem& it, float texW, float texH);
   void AddSliced(const DrawItem& it, float texW, float texH);
   void AddGridQuad(const DrawItem& it, float x0, float x1, float y0, float y1, float u0, float u1, float v0, float v1);
@@ -67,12 +83,18 @@ class SdlRenderer {
     int w = 0, h = 0;
     bool failed = false;
     uint64_t lastDraw = 0;  // the draw that last used it
+    std::future<SDL_Surface*> pending;  // its image, decoding
+  };
+  struct Missing {
+    int sheet;
+    float area;  // screen pixels its pictures cover this frame
   };
   SDL_Renderer* renderer_;
   std::vector<Sheet> sheets_;
   SDL_Texture* white_ = nullptr;  // solid quads on the copy path
   uint64_t draws_ = 0;
-  std::vector<int> missing_;
+  std::vector<Missing> missing_;
+  bool streaming_ = false;
   std::unique_ptr<SoftRaster> raster_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
