@@ -12,6 +12,7 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "Bonus Adventure"},
     {"menu.adventurer", "Adventurer!"},
     {"menu.challenge_locked", "Finish the adventure to unlock"},
+    {"menu.coming_soon", "Coming soon"},
     {"options.title", "Options"},
     {"options.paused", "Paused"},
     {"options.music", "Music"},

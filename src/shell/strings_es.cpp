@@ -12,6 +12,7 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "Aventura extra"},
     {"menu.adventurer", "¡Aventurero!"},
     {"menu.challenge_locked", "Termina la aventura para desbloquearlo"},
+    {"menu.coming_soon", "Muy pronto"},
     {"options.title", "Opciones"},
     {"options.paused", "En pausa"},
     {"options.music", "Música"},

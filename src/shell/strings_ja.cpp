@@ -12,6 +12,7 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "ボーナスアドベンチャー"},
     {"menu.adventurer", "冒険者さん！"},
     {"menu.challenge_locked", "アドベンチャーをクリアで解放"},
+    {"menu.coming_soon", "近日公開"},
     {"options.title", "オプション"},
     {"options.paused", "ポーズ中"},
     {"options.music", "音楽"},

@@ -12,6 +12,7 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "보너스 모험"},
     {"menu.adventurer", "모험가님!"},
     {"menu.challenge_locked", "모험을 완료하면 열려요"},
+    {"menu.coming_soon", "곧 만나요"},
     {"options.title", "설정"},
     {"options.paused", "일시 정지"},
     {"options.music", "음악"},

@@ -12,6 +12,7 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "ผจญภัยโบนัส"},
     {"menu.adventurer", "นักผจญภัย!"},
     {"menu.challenge_locked", "ผ่านโหมดผจญภัยเพื่อปลดล็อก"},
+    {"menu.coming_soon", "เร็ว ๆ นี้"},
     {"options.title", "ตั้งค่า"},
     {"options.paused", "หยุดชั่วคราว"},
     {"options.music", "เพลง"},

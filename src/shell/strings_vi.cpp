@@ -12,6 +12,7 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "Phiêu lưu thưởng"},
     {"menu.adventurer", "Nhà thám hiểm!"},
     {"menu.challenge_locked", "Hoàn thành phiêu lưu để mở khóa"},
+    {"menu.coming_soon", "Sắp ra mắt"},
     {"options.title", "Cài đặt"},
     {"options.paused", "Tạm dừng"},
     {"options.music", "Nhạc nền"},

@@ -5,7 +5,11 @@
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
+#include "platform/locale.h"
+#include "platform/scene.h"
+#include "shell/canvas_main_menu.h"
 #include "shell/link_button.h"
+#include "shell/strings.h"
 #include "shell/ui_kit.h"
 #include "shell_test.h"
 
@@ -91,6 +95,32 @@ TEST_F(ShellMainMenu, VirtualTankGoesThroughTheLoader) {
   EnterMenu();
   EXPECT_EQ(Press("BtnVirtualTank"),
             (std::vector<std::string>{std::string(scenes::kLoading), std::string(scenes::kVirtualTank)}));
+}
+
+TEST_F(ShellMainMenu, ButtonsToScreensTheBuildLacksSaySoInEveryLanguage) {
+  const struct {
+    const char* button;
+    bool built;
+  } cases[] = {{"BtnVirtualTank", Scenes::Find(scenes::kVirtualTank) != nullptr},
+               {"BtnMinigames", Templates::Find(kMinigamePanelTemplate) != nullptr},
+               {"BtnAdventure", true}};
+  EnterMenu();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    SceneObject* button = Find(c.button);
+    ASSERT_NE(button, nullptr);
+    SceneObject* note = button->transform.Find("ComingSoon");
+    EXPECT_EQ(note != nullptr, !c.built);
+    if (!note) continue;
+    for (const char* locale : {"en", "ja", "th"}) {
+      Locales::Select(locale);
+      StepFrames(1);
+      const std::string text = note->transform.Find("Text_Hint")->GetComponent<Label>()->text;
+      EXPECT_EQ(text, Tr("menu.coming_soon")) << locale;
+      EXPECT_NE(text, "menu.coming_soon") << locale << " has the text";
+    }
+    Locales::Select("en");
+  }
 }
 
 TEST_F(ShellMainMenu, CreationShowsProgressShellsAndTrophy) {
