@@ -107,7 +107,9 @@ TEST_F(FishSwimMotionTest, TurnsOnlyWhenTheTargetLiesBehindAndOnlyAfterTheDelay)
     StepFor(0.06);
     EXPECT_EQ(s.GetTransform().Turned(), c.turns ? !c.turned : c.turned) << what;
     EXPECT_FALSE(s.swim.IsTurning()) << what;
-    if (c.kind == SwimKind::Guppy) EXPECT_EQ(s.swim.isFacingRight, s.GetTransform().Turned()) << what;
+    if (c.kind == SwimKind::Guppy) {
+      EXPECT_EQ(s.swim.isFacingRight, s.GetTransform().Turned()) << what;
+    }
   }
 }
 

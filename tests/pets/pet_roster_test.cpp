@@ -70,7 +70,9 @@ TEST_F(PetTemplates, NikoPlacesByWorldAndKeepsItsPlaceElsewhere) {
   for (const auto& c : cases) {
     Vec2 p;
     EXPECT_EQ(Niko_CS::PlaceForScene(c.scene, p), c.placed) << c.scene;
-    if (c.placed) EXPECT_EQ(p, Vec2(c.x, c.y)) << c.scene;
+    if (c.placed) {
+      EXPECT_EQ(p, Vec2(c.x, c.y)) << c.scene;
+    }
   }
   Vec2 p{9.0f, 9.0f};
   EXPECT_TRUE(Niko_CS::PlaceForBackdrop(3, p));

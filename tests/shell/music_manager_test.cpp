@@ -62,8 +62,11 @@ TEST_F(ShellMusic, TrackFollowsTheScenesAndRunsOnWhereTheyShareIt) {
   EXPECT_EQ(Playing(), "music_menu");
   EXPECT_EQ(PlayedCount("music_menu"), 2);
   EXPECT_EQ(FindAll<MusicManager_CS>().Count(), 1u);
-  for (const auto& s : Mixer::Played())
-    if (s.clip.starts_with("music_")) EXPECT_EQ(s.group, "Music");
+  for (const auto& s : Mixer::Played()) {
+    if (s.clip.starts_with("music_")) {
+      EXPECT_EQ(s.group, "Music");
+    }
+  }
 }
 
 TEST_F(ShellMusic, VirtualTankStaysSilentUntilPlayIsPressed) {

@@ -122,7 +122,9 @@ TEST_P(TankCoinKinds, KindNamesAreComparedExactly) {
   ASSERT_NE(registry, nullptr);
   const Template* t = registry->GetMoneyType(GetParam().name);
   EXPECT_EQ(t != nullptr, GetParam().found);
-  if (t) EXPECT_EQ(t->name, GetParam().name);
+  if (t) {
+    EXPECT_EQ(t->name, GetParam().name);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TankNames, TankCoinKinds,

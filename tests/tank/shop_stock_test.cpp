@@ -72,8 +72,9 @@ TEST_P(ShopStockButton, SellsItsGoodAtItsPriceAndShowsIt) {
   }
   // What the game has now is drawn now.
   if (item.sells == fish_templates::kGuppy || item.sells == fish_templates::kOscar ||
-      item.sells == fish_templates::kUltravore || item.sells == kStarPotion)
+      item.sells == fish_templates::kUltravore || item.sells == kStarPotion) {
     EXPECT_NE(Assets::GetSprite(look->icon), nullptr) << look->icon;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, ShopStockButton, ::testing::ValuesIn(AllGoods()),
@@ -110,7 +111,9 @@ TEST_P(ShopStockFollowsTheRules, BuyingWhatOpensLeadsToTheEgg) {
                                                            {tank.Slot4Unlocked, tank.Slot4Clone},
                                                            {tank.Slot5Unlocked, tank.Slot5Clone}};
   for (const auto& [open, clone] : objectSlots)
-    if (open) EXPECT_TRUE(clone) << stock.scene << ": an open slot without a button";
+    if (open) {
+      EXPECT_TRUE(clone) << stock.scene << ": an open slot without a button";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, ShopStockFollowsTheRules, ::testing::ValuesIn(StockTable()),

@@ -124,7 +124,9 @@ TEST(Quantize, PaletteHasNoRepeatsAndClearEntriesFirst) {
     std::vector<uint8_t> e(&q.palette[i * 4], &q.palette[i * 4] + 4);
     EXPECT_TRUE(seen.insert(e).second) << "entry " << i << " repeats";
     if (e[3] != 0) pastClear = true;
-    if (pastClear) EXPECT_NE(e[3], 0) << "clear entry " << i << " after visible ones";
+    if (pastClear) {
+      EXPECT_NE(e[3], 0) << "clear entry " << i << " after visible ones";
+    }
   }
   EXPECT_EQ(q.palette[3], 0);  // entry 0 is the plain clear pixel of the padding
 }
