@@ -36,6 +36,26 @@ struct DrawItem {
   uint64_t serial = 0;      // creation serial of the object it came from (tests, picking)
 };
 
+// One piece of a quad: where it sits, in screen pixels from the item's bottom-left (x0..x1,
+// y0..y1), and the sheet pixels it shows (sx, sy top-left, sw x sh).
+struct DrawPiece {
+  float sx, sy, sw, sh;
+  float x0, x1, y0, y1;
+};
+
+// The nine pieces of a sliced item cut from src, bottom row first, each row left to right: the
+// corners keep their size, edges and centre stretch. Sheet rows run down, so the bottom row of
+// pieces comes from the bottom of the source.
+inline void SlicePieces(const DrawItem& it, const Rect& src, DrawPiece (&out)[9]) {
+  const float xs[4] = {0, it.dstBorder[0], it.size.x - it.dstBorder[2], it.size.x};
+  const float ys[4] = {0, it.dstBorder[1], it.size.y - it.dstBorder[3], it.size.y};
+  const float us[4] = {src.x, src.x + it.srcBorder[0], src.x + src.w - it.srcBorder[2], src.x + src.w};
+  const float vs[4] = {src.y + src.h, src.y + src.h - it.srcBorder[1], src.y + it.srcBorder[3], src.y};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      out[j * 3 + i] = {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1], xs[i], xs[i + 1], ys[j], ys[j + 1]};
+}
+
 // A run of text inside a box. The views point into live components: valid until the engine runs.
 struct DrawText {
   std::string_view text;

@@ -198,15 +198,10 @@ void SdlRenderer::AddQuad(const DrawItem& it, float tw, float th) {
 }
 
 void SdlRenderer::AddSliced(const DrawItem& it, float tw, float th) {
-  const float xs[4] = {0, it.dstBorder[0], it.size.x - it.dstBorder[2], it.size.x};
-  const float ys[4] = {0, it.dstBorder[1], it.size.y - it.dstBorder[3], it.size.y};
-  const float us[4] = {it.src.x, it.src.x + it.srcBorder[0], it.src.x + it.src.w - it.srcBorder[2],
-                       it.src.x + it.src.w};
-  const float vs[4] = {it.src.y + it.src.h, it.src.y + it.src.h - it.srcBorder[1], it.src.y + it.srcBorder[3],
-                       it.src.y};
-  for (int j = 0; j < 3; ++j)
-    for (int i = 0; i < 3; ++i)
-      AddGridQuad(it, xs[i], xs[i + 1], ys[j], ys[j + 1], us[i] / tw, us[i + 1] / tw, vs[j] / th, vs[j + 1] / th);
+  DrawPiece pieces[9];
+  SlicePieces(it, it.src, pieces);
+  for (const DrawPiece& p : pieces)
+    AddGridQuad(it, p.x0, p.x1, p.y0, p.y1, p.sx / tw, (p.sx + p.sw) / tw, (p.sy + p.sh) / th, p.sy / th);
 }
 
 void SdlRenderer::FlushGeometry(SDL_Texture* tex) {
@@ -266,15 +261,9 @@ void SdlRenderer::CopyItem(const DrawItem& it, SDL_Texture* tex) {
   if (it.kind != DrawKind::Sliced) {
     CopyPiece(it, tex, src, 0, it.size.x, 0, it.size.y);
   } else {
-    const float xs[4] = {0, it.dstBorder[0], it.size.x - it.dstBorder[2], it.size.x};
-    const float ys[4] = {0, it.dstBorder[1], it.size.y - it.dstBorder[3], it.size.y};
-    const float us[4] = {src.x, src.x + it.srcBorder[0], src.x + src.w - it.srcBorder[2], src.x + src.w};
-    // Sheet rows run down: the bottom row of pieces comes from the bottom of the source.
-    const float vs[4] = {src.y + src.h, src.y + src.h - it.srcBorder[1], src.y + it.srcBorder[3], src.y};
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 3; ++i)
-        CopyPiece(it, tex, {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, xs[i], xs[i + 1], ys[j],
-                  ys[j + 1]);
+    DrawPiece pieces[9];
+    SlicePieces(it, {src.x, src.y, src.w, src.h}, pieces);
+    for (const DrawPiece& p : pieces) CopyPiece(it, tex, {p.sx, p.sy, p.sw, p.sh}, p.x0, p.x1, p.y0, p.y1);
   }
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);

@@ -117,22 +117,14 @@ void SoftRaster::Paint(const DrawItem& it) {
     PaintPiece(it, image, {it.src.x, it.src.y, it.src.w, it.src.h, 0, it.size.x, 0, it.size.y}, color);
     return;
   }
-  const float xs[4] = {0, it.dstBorder[0], it.size.x - it.dstBorder[2], it.size.x};
-  const float ys[4] = {0, it.dstBorder[1], it.size.y - it.dstBorder[3], it.size.y};
-  const float us[4] = {it.src.x, it.src.x + it.srcBorder[0], it.src.x + it.src.w - it.srcBorder[2],
-                       it.src.x + it.src.w};
-  // Sheet rows run down: the bottom row of pieces comes from the bottom of the source.
-  const float vs[4] = {it.src.y + it.src.h, it.src.y + it.src.h - it.srcBorder[1], it.src.y + it.srcBorder[3],
-                       it.src.y};
-  for (int j = 0; j < 3; ++j)
-    for (int i = 0; i < 3; ++i)
-      PaintPiece(it, image,
-                 {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1], xs[i], xs[i + 1], ys[j], ys[j + 1]}, color);
+  DrawPiece pieces[9];
+  SlicePieces(it, it.src, pieces);
+  for (const DrawPiece& p : pieces) PaintPiece(it, image, p, color);
 }
 
 // A piece (x0..x1, y0..y1 pixels from the item's bottom-left) is mirrored about the item's pivot
 // first, then turned about it, as the other painters do.
-void SoftRaster::PaintPiece(const DrawItem& it, const SheetView& image, const Piece& p, uint32_t color) {
+void SoftRaster::PaintPiece(const DrawItem& it, const SheetView& image, const DrawPiece& p, uint32_t color) {
   const bool solid = !image.Ok();
   if (p.x1 <= p.x0 || p.y1 <= p.y0 || (!solid && (p.sw <= 0 || p.sh <= 0))) return;
   const float px = it.pivot.x * it.size.x, py = it.pivot.y * it.size.y;
@@ -145,7 +137,7 @@ void SoftRaster::PaintPiece(const DrawItem& it, const SheetView& image, const Pi
 }
 
 template <bool Indexed>
-void SoftRaster::PaintUpright(const DrawItem& it, const SheetView& image, const Piece& p, uint32_t color, float dx,
+void SoftRaster::PaintUpright(const DrawItem& it, const SheetView& image, const DrawPiece& p, uint32_t color, float dx,
                               float dy, float dw, float dh) {
   // Upright pieces snap to whole pixels, so the nine parts of a sliced image meet without seams.
   const int X0 = static_cast<int>(std::lround(dx)), Y0 = static_cast<int>(std::lround(dy));
@@ -204,7 +196,7 @@ void SoftRaster::PaintUpright(const DrawItem& it, const SheetView& image, const 
   }
 }
 
-void SoftRaster::PaintTurned(const DrawItem& it, const SheetView& image, const Piece& p, uint32_t color, float dx,
+void SoftRaster::PaintTurned(const DrawItem& it, const SheetView& image, const DrawPiece& p, uint32_t color, float dx,
                              float dy, float dw, float dh) {
   if (dw <= 0.0f || dh <= 0.0f) return;
   // Our angles run counter-clockwise on screen; screen y runs down.

@@ -41,17 +41,12 @@ class SoftRaster {
     std::unique_ptr<SheetPixels> pixels;
     bool failed = false;
   };
-  // Source rectangle in sheet pixels, and the piece's rectangle from the item's bottom-left.
-  struct Piece {
-    float sx, sy, sw, sh;
-    float x0, x1, y0, y1;
-  };
   SheetPixels* SheetOf(int sheet);
-  void PaintPiece(const DrawItem& it, const SheetView& image, const Piece& p, uint32_t color);
+  void PaintPiece(const DrawItem& it, const SheetView& image, const DrawPiece& p, uint32_t color);
   template <bool Indexed>
-  void PaintUpright(const DrawItem& it, const SheetView& image, const Piece& p, uint32_t color, float dx, float dy,
+  void PaintUpright(const DrawItem& it, const SheetView& image, const DrawPiece& p, uint32_t color, float dx, float dy,
                     float dw, float dh);
-  void PaintTurned(const DrawItem& it, const SheetView& image, const Piece& p, uint32_t color, float dx, float dy,
+  void PaintTurned(const DrawItem& it, const SheetView& image, const DrawPiece& p, uint32_t color, float dx, float dy,
                    float dw, float dh);
 
   SDL_Surface* target_;
