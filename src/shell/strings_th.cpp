@@ -100,6 +100,10 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "สร้างโดยสตูดิโอเล็ก ๆ ของเรา ทั้งโค้ด ภาพ และเสียง ทำเองทั้งหมด"},
     {"thanks.line3", "จบรอบนี้เพื่อรับเปลือกหอยของคุณ"},
     {"thanks.finish", "จบรอบนี้"},
+    // Alien fights
+    {"alien.squid_regen", "ไซโคสควิดกำลังฟื้นพลัง!\nยิงตอนนี้จะยิ่งฟื้น รอจนกว่ามันจะหยุดเรืองแสง"},
+    {"boss.gameover_title", "จบเกม"},
+    {"boss.gameover_body", "ไซแรกซ์จับปลาไปหมดแล้ว"},
 };
 }  // namespace
 

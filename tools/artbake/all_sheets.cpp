@@ -22,6 +22,7 @@ std::vector<Sheet> AllSheets() {
   BuildBackdropSheets(sheets);
   BuildFishSheets(sheets);
   BuildAlienSheets(sheets);
+  BuildAlienVariantSheets(sheets);
   BuildPetSheets(sheets);
   return sheets;
 }
