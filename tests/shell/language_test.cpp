@@ -139,6 +139,11 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
   StepFrames(1);
   collect();
+  // The boss room's game-over panel and the squid's hint.
+  ASSERT_TRUE(LoadScene(std::string(scenes::kBossRoom)));
+  StepFrames(1);
+  Instantiate("Canvas_RegenAlert");
+  collect();
   // Every table entry is shown somewhere (a stale entry is a text no one sees).
   for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;
 }
