@@ -99,7 +99,7 @@ void BuildMissile(SceneObject& o) {
   o.AddComponent<AudioSource>();
   auto* m = o.AddComponent<Missile_CS>();
   m->speed = 1.3f;
-  m->rotateSpeed = 220.0f;
+  m->rotateSpeed = 400.0f;
   m->heathPoint = 20;
   m->CrosshairPrefab = Templates::Find(kCrosshair);
   m->smokesmall = Templates::Find(kSmoke);
@@ -227,7 +227,7 @@ void BuildEnergyBall(SceneObject& o) {
   c->isTrigger = true;
   auto* e = o.AddComponent<EnergyBall_CS>();
   e->speed = 0.9f;
-  e->rotateSpeed = 160.0f;
+  e->rotateSpeed = 300.0f;
   e->heathPoint = 100;
   e->smokesmall = Templates::Find(kSmoke);
 }
