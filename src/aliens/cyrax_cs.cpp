@@ -106,10 +106,16 @@ void EnergyBall_CS::OnCreate() {
 }
 
 void EnergyBall_CS::Frame() {
-  if (heathPoint > 0) Chase();
-  else isDeath = true;
-  const float x = GetTransform().Position().x;
-  if (x < -kEdgeX || x > kEdgeX) Destroy(&Object());
+  if (heathPoint > 0) {
+    Chase();
+  } else if (!isDeath) {
+    isDeath = true;
+    if (auto* a = GetComponent<Animator>()) a->Play("energyball_spent");
+  }
+  // Out past the side walls it is gone; knocked up or down out of the tank it would fly on for
+  // ever, so that ends it too.
+  const Vec2 p = GetTransform().Position().xy();
+  if (p.x < -kEdgeX || p.x > kEdgeX || p.y < -kEdgeY || p.y > kEdgeY) Destroy(&Object());
 }
 
 void EnergyBall_CS::Chase() {

@@ -55,6 +55,7 @@ class EnergyBall_CS final : public Behaviour {
   static constexpr float kReach = 0.25f;
   static constexpr float kProtectRange = 0.2f;
   static constexpr float kEdgeX = 4.0f;
+  static constexpr float kEdgeY = 3.0f;
 
   void OnCreate() override;
   void Frame() override;

@@ -93,7 +93,9 @@ TEST_P(MissileFlight, FliesToItsMarkAndBurstsThere) {
   Ref<SceneObject> mark = mc->_crosshair;
   ASSERT_TRUE(mark) << "the aim mark shows where it will land";
   const Vec2 markAt = Pos(*mark);
-  if (!GetParam().noFish) EXPECT_LT(Vec2::Distance(markAt, fishAt), 0.01f);
+  if (!GetParam().noFish) {
+    EXPECT_LT(Vec2::Distance(markAt, fishAt), 0.01f);
+  }
   if (GetParam().fishDiesFirst) Destroy(fish);
   const int frames = FramesUntil([&] { return !missile; }, 60 * 15);
   ASSERT_GT(frames, 0) << GetParam().what;
