@@ -20,9 +20,9 @@
 namespace aq {
 namespace {
 
-// Eight guppies spread over the tank, so a fight that goes badly still has fish to save.
-constexpr Vec2 kFish[] = {{-2.4f, 0.6f}, {-1.6f, -0.6f}, {-0.8f, 0.3f}, {-0.2f, -1.0f},
-                          {0.5f, 0.7f},  {1.2f, -0.4f},  {1.9f, 0.2f},  {2.5f, -0.9f}};
+// Ten guppies spread over the tank, so a fight that goes badly still has fish to save.
+constexpr Vec2 kFish[] = {{-2.6f, 0.6f}, {-2.0f, -0.9f}, {-1.4f, -0.2f}, {-0.8f, 0.5f}, {-0.2f, -1.0f},
+                          {0.4f, 0.7f},  {1.0f, -0.4f},  {1.6f, 0.3f},   {2.1f, -0.8f}, {2.6f, 0.5f}};
 
 // The panel's buttons: the game is paused under it, so both put time back first.
 class BossGameOver_CS final : public Behaviour {

@@ -247,7 +247,7 @@ class BossRoomTest : public AlienTest {
 TEST_F(BossRoomTest, TheRoomShowsOnlyTheEggSlotAndItsFishUntilTheBossComes) {
   SceneManager_Adventure& tank = LoadRoom();
   StepFrames(2);
-  EXPECT_EQ(Count("Fish"), 8);
+  EXPECT_EQ(Count("Fish"), 10);
   SceneObject* bar = Find("MenuBar");
   ASSERT_NE(bar, nullptr);
   for (const char* slot : {"Slot1", "Slot2", "Slot3", "Slot4", "Slot5", "SlotGun"}) {

@@ -75,4 +75,14 @@ AlienTarget ChooseAlienTarget(const BotView& v) {
   return best;
 }
 
+const SeenButton* LostFightRestart(const BotView& v) {
+  const SeenButton* restart = nullptr;
+  for (const SeenButton& b : v.Buttons()) {
+    if (b.drawIndex <= v.DimmerIndex() || !b.interactable) continue;
+    if (v.ButtonShows(b, "icon_restart")) restart = &b;
+    else if (!v.ButtonShows(b, "icon_home")) return nullptr;  // there is more on offer: not a lost fight
+  }
+  return restart;
+}
+
 }  // namespace aq::sim

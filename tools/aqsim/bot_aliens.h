@@ -10,6 +10,7 @@
 namespace aq::sim {
 
 class BotView;
+struct SeenButton;
 struct SeenSprite;
 
 enum class AlienLook : uint8_t {
@@ -38,6 +39,8 @@ AlienTarget ChooseAlienTarget(const BotView& v);
 // Where to press for a target: its centre plus the offset, kept in open water, so a big alien
 // that swims up under the shop bar is hit on the part that still shows.
 Vec2 AimPoint(const SeenSprite& s, Vec2 offset);
+// A popup that offers nothing but a new try and the way home (a lost boss fight): its restart.
+const SeenButton* LostFightRestart(const BotView& v);
 // Priority of a target of that look (0: not a target).
 int AlienPriority(AlienLook look);
 
