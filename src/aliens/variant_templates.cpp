@@ -27,10 +27,10 @@ using namespace alien_templates;
 // Health in shots of the gun the tanks have by then (10 a shot per level): the Destructor and the
 // squid want the world-3 gun, Bilaterus two heads' worth; Cyrax takes half a minute of the boss
 // room's gun (30 every 0.15 s). Gus is fed, not shot: 150 is five to fifteen pieces.
-const AlienKind kGusKind{kGus, "gus", 0.85f, 150, 0.7f, "diamond", 0.45f};
-const AlienKind kDestructorKind{kDestructor, "destructor", 0.8f, 700, 0.45f, "treasurechest", 0.45f, true};
-const AlienKind kSquidKind{kPsychosquid, "squid", 0.8f, 500, 0.75f, "treasurechest", 0.42f};
-const AlienKind kBilaterusHead{kBilaterus, "bilaterus", 0.8f, 400, 0.7f, "diamond", 0.32f};
+const AlienKind kGusKind{kGus, "gus", 1.0f, 150, 0.7f, "diamond", 0.45f};
+const AlienKind kDestructorKind{kDestructor, "destructor", 1.0f, 700, 0.45f, "treasurechest", 0.45f, true};
+const AlienKind kSquidKind{kPsychosquid, "squid", 1.0f, 500, 0.75f, "treasurechest", 0.42f};
+const AlienKind kBilaterusHead{kBilaterus, "bilaterus", 1.0f, 400, 0.7f, "diamond", 0.32f};
 const AlienKind kCyraxKind{kCyrax, "cyrax", 1.0f, 6000, 0.3f, "treasurechest", 0.75f};
 
 constexpr int kChainLength = Bilaterus_CS::kSegments;
@@ -55,7 +55,7 @@ void Controller(SceneObject& o, std::shared_ptr<const AnimatorController> c) {
 
 void BuildGus(SceneObject& o) {
   BuildAlienBody(o, kGusKind);
-  Controller(o, AlienController("gus", "gus", [](AnimatorController& c) {
+  Controller(o, AlienController("gus", "gus+eat", [](AnimatorController& c) {
     c.AddState("gus_eat", "gus_eat", false);
     c.AddTransition("gus_eat", "alien_swim").hasExitTime = true;
   }));
@@ -67,7 +67,7 @@ void BuildGus(SceneObject& o) {
 
 void BuildDestructor(SceneObject& o) {
   BuildAlienBody(o, kDestructorKind);
-  Controller(o, AlienController("destructor", "destructor", [](AnimatorController& c) {
+  Controller(o, AlienController("destructor", "destructor+attack", [](AnimatorController& c) {
     c.AddState("destructor_attack", "destructor_attack");
     c.AddTransition("alien_swim", "destructor_attack").conditions.push_back({"isAttack", ConditionOp::If});
     c.AddTransition("alien_hurt", "destructor_attack").conditions.push_back({"isAttack", ConditionOp::If});
@@ -80,7 +80,7 @@ void BuildDestructor(SceneObject& o) {
   // The two tubes on its back, leaning out.
   for (int side = -1; side <= 1; side += 2) {
     SceneObject& p = o.AddChild(side < 0 ? "FirePoint_Left" : "FirePoint_Right");
-    p.transform.localPosition = {0.26f * static_cast<float>(side), 0.42f, 0.0f};
+    p.transform.localPosition = {0.2f * static_cast<float>(side), 0.1f, 0.0f};
     p.transform.localRotation = -22.0f * static_cast<float>(side);
     d->FirePoints.emplace_back(&p);
   }
@@ -114,7 +114,7 @@ void BuildCrosshair(SceneObject& o) {
 
 void BuildSquid(SceneObject& o) {
   BuildAlienBody(o, kSquidKind);
-  Controller(o, AlienController("squid", "squid", [](AnimatorController& c) {
+  Controller(o, AlienController("squid", "squid+regen", [](AnimatorController& c) {
     c.AddState("squid_regen", "squid_regen");
     for (const char* from : {"alien_swim", "alien_hurt"})
       c.AddTransition(from, "squid_regen").conditions.push_back({"_changeState", ConditionOp::If});
@@ -128,10 +128,13 @@ void BuildSquid(SceneObject& o) {
 
 void BuildRegenAlert(SceneObject& o) {
   ui::MakeCanvas(o, 5);
-  SceneObject& box = ui::Node(o, "Hint_Regen", {0.5f, 0.74f}, {780.0f, 110.0f});
+  // Below the tank's own hints, so both can show at once.
+  SceneObject& box = ui::Node(o, "Hint_Regen", {0.5f, 0.6f}, {1000.0f, 120.0f});
   ui::AddImage(box, "ui_panel_dark", {1.0f, 1.0f, 1.0f, 0.85f});
   SceneObject& text = ui::Fill(box, "Text", 10.0f);
-  ui::AddText(text, "alien.squid_regen", 30.0f, ui::kGold);
+  ui::AddText(text, "alien.squid_regen", 28.0f, ui::kGold);
+  // Two lines: the width check would measure them as one and shrink the text by half.
+  if (auto* l = text.GetComponent<LocalizedLabel>()) l->fitWidth = false;
 }
 
 // ---- Bilaterus ----

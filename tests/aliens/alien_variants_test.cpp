@@ -171,12 +171,14 @@ TEST_F(AlienTest, ASquidHuntsTenSecondsThenRegeneratesEightWanderingWithAHintInT
   StepSeconds(0.2);
   EXPECT_TRUE(squid->isRegenerating);
   EXPECT_TRUE(a.forceCantAttack);
+  EXPECT_EQ(a.anim->CurrentState(), "squid_regen") << "it glows while it heals";
   EXPECT_EQ(CountNamed("Canvas_RegenAlert(Clone)"), 1);
   StepSeconds(3.0);
   EXPECT_EQ(CountNamed("Canvas_RegenAlert(Clone)"), 0);
   StepSeconds(5.0);
   EXPECT_FALSE(squid->isRegenerating);
   EXPECT_FALSE(a.forceCantAttack);
+  EXPECT_EQ(a.anim->CurrentState(), "alien_swim");
 }
 
 TEST_F(AlienTest, NoRegenerationHintAfterTank4_1) {

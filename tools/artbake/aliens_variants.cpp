@@ -31,7 +31,7 @@ void Gus(cairo_t* cr, double cx, double cy, const AlienPose& p) {
   const Color skin = Dim(Hex(0xff9a2e), p.dead), belly = Dim(Hex(0xffe08a), p.dead);
   Composite(cr, p, [&] {
     Begin(cr, cx, cy, p);
-    const double r = 78;
+    const double r = 66;
     // Stubby fins that paddle with the swim phase.
     for (int k = 0; k < 2; ++k) {
       const double s = k == 0 ? -1 : 1;
@@ -84,8 +84,9 @@ void Gus(cairo_t* cr, double cx, double cy, const AlienPose& p) {
 void Destructor(cairo_t* cr, double cx, double cy, const AlienPose& p) {
   const Color shell = Dim(Hex(0xc8323a), p.dead), plate = Dim(Hex(0x6d7787), p.dead);
   Composite(cr, p, [&] {
-    Begin(cr, cx, cy, p);
-    const double r = 80;
+    // Drawn low on its point: it walks the floor, which lies a little below where it is placed.
+    Begin(cr, cx, cy + 40, p);
+    const double r = 64;
     // Four stubby legs stepping with the swim phase.
     for (int k = 0; k < 4; ++k) {
       const double x = -r * 0.7 + k * r * 0.46, lift = std::max(0.0, std::sin(p.wave + k * kPi * 0.5)) * 8;
@@ -128,12 +129,12 @@ void Destructor(cairo_t* cr, double cx, double cy, const AlienPose& p) {
 
 // ---- Psychosquid: a big-brained squid; green light while it heals ----
 void Squid(cairo_t* cr, double cx, double cy, const AlienPose& p) {
-  const Color skin = Dim(Mix(Hex(0xe070c0), Hex(0x70e0a0), p.glow * 0.5), p.dead);
-  const Color brain = Dim(Mix(Hex(0xffb0e0), Hex(0xc0ffd8), p.glow * 0.6), p.dead);
-  if (p.glow > 0) DrawGlow(cr, cx + p.dx, cy + p.dy, 120 * p.scale, Color{0.35, 1, 0.55, 0.55 * p.glow});
+  const Color skin = Dim(Mix(Hex(0xe070c0), Hex(0x5fe890), p.glow * 0.85), p.dead);
+  const Color brain = Dim(Mix(Hex(0xffb0e0), Hex(0xc8ffdc), p.glow * 0.85), p.dead);
+  if (p.glow > 0) DrawGlow(cr, cx + p.dx, cy + p.dy, 100 * p.scale, Color{0.35, 1, 0.55, 0.6 * p.glow});
   Composite(cr, p, [&] {
     Begin(cr, cx, cy, p);
-    const double r = 66;
+    const double r = 53;
     for (int k = 0; k < 6; ++k) {
       const double x0 = -r * 0.62 + k * r * 0.25;
       cairo_new_path(cr);
@@ -182,7 +183,7 @@ void BilaterusHead(cairo_t* cr, double cx, double cy, const AlienPose& p) {
   const Color skin = Dim(Hex(0x3fb6a8), p.dead), plate = Dim(Hex(0x2a6f8a), p.dead);
   Composite(cr, p, [&] {
     Begin(cr, cx, cy, p);
-    const double r = 58;
+    const double r = 46;
     const double jaw = 0.15 + 0.2 * (0.5 + 0.5 * std::sin(p.wave)) * (1 - p.squint);
     // Lower jaw, hinged at the back.
     DrawShaded(cr, [&](cairo_t* c) {
