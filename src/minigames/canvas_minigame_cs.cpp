@@ -1,5 +1,6 @@
 #include "minigames/canvas_minigame_cs.h"
 
+#include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "shell/localized_label.h"
@@ -38,6 +39,8 @@ void Canvas_MiniGame_CS::OnCreate() {
   if (open.first) Open(Btn_MiniGame1.Get());
   if (open.second) Open(Btn_MiniGame2.Get());
 }
+
+void Canvas_MiniGame_CS::OnDisable() { Destroy(&Object()); }
 
 void Canvas_MiniGame_CS::LoadMiniGame1() { Scenes::Load(scenes::kFlappyFish); }
 void Canvas_MiniGame_CS::LoadMiniGame2() { Scenes::Load(scenes::kShellFishing); }

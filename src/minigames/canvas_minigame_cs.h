@@ -13,6 +13,9 @@ class Canvas_MiniGame_CS final : public Behaviour {
   Ref<Button> Btn_MiniGame2;
 
   void OnCreate() override;
+  // A closed panel goes: the menu finds no hidden copy and opens a fresh one, which reads the
+  // progress again.
+  void OnDisable() override;
   void LoadMiniGame1();
   void LoadMiniGame2();
   void Close();

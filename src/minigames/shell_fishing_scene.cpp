@@ -20,7 +20,7 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec3 kPivot{0.0f, 2.75f, 0.0f};
+constexpr Vec3 kPivot{0.0f, 3.0f, 0.0f};
 constexpr float kArmLength = 1.0f;
 constexpr float kRopeAtRest = 0.72f;
 constexpr float kFloorY = -1.9f;
