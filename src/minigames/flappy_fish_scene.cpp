@@ -99,7 +99,7 @@ void Floor(Scene& scene) {
   ground.AddComponent<Ground_CS>();
   for (int i = 0; i < kTiles; ++i) {
     const float x = -8.0f + kTileWidth * static_cast<float>(i);
-    SceneObject& t = scene.Create("FloorTile" + std::to_string(i), {x, kFloorY - 0.3f, 0.0f});
+    SceneObject& t = scene.Create("FloorTile" + std::to_string(i), {x, kFloorY - 0.6f, 0.0f});
     auto* r = t.AddComponent<SpriteRenderer>();
     r->SetSprite("mg_floor");
     r->SetSortingLayer("Foreground");

@@ -19,7 +19,7 @@ struct ShellKind {
   float scale;
 };
 // Plain shells come most often: the pick among templates is even, so the list weights them.
-constexpr ShellKind kKinds[] = {{"shell_1", 1, 1.0f}, {"shell_1", 1, 1.0f}, {"shell_2", 2, 1.05f}, {"shell_3", 5, 1.1f}};
+constexpr ShellKind kKinds[] = {{"shell_1", 1, 1.0f}, {"shell_1", 1, 1.0f}, {"shell_2", 2, 1.05f}, {"shell_3", 3, 1.1f}};
 
 std::shared_ptr<const AnimatorController> Shine(const char* clip) {
   auto c = std::make_shared<AnimatorController>();

@@ -1,7 +1,9 @@
 // Scene "12_Minigame_Shell Fishing" (build index 28): a four-second intro, a minute of fishing
 // with the swinging hook, two seconds' grace, the catch for five seconds, then the menu.
+#include <memory>
 #include <string>
 
+#include "minigames/decor_fish.h"
 #include "minigames/minigame_shells.h"
 #include "minigames/scene_manager_minigame.h"
 #include "minigames/shell_fishing.h"
@@ -104,6 +106,33 @@ SceneObject& Result(SceneObject& canvas, ShellFishing_SceneManager& c) {
   return panel;
 }
 
+std::shared_ptr<const AnimatorController> Swimming() {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("swim", "flappyswim");
+  return c;
+}
+
+// Two fish pass now and then, behind the shells.
+void Fishes(Scene& scene, ShellFishing_SceneManager& c) {
+  const struct { Vec3 at; float speed, scale; Color tint; } fish[] = {
+      {{-3.0f, 1.55f, 0.0f}, 0.45f, 0.6f, Color::Bytes(255, 214, 170)},
+      {{2.5f, -1.65f, 0.0f}, -0.35f, 0.7f, Color::Bytes(190, 240, 255)}};
+  int i = 0;
+  for (const auto& f : fish) {
+    SceneObject& o = scene.Create("Fish" + std::to_string(++i), f.at);
+    o.transform.localScale = {f.scale, f.scale};
+    auto* r = o.AddComponent<SpriteRenderer>();
+    r->SetSprite("flappyswim_0");
+    r->SetSortingLayer("Decor");
+    r->color = f.tint;
+    o.AddComponent<Animator>()->controller = Swimming();
+    auto* d = o.AddComponent<DecorFish>();
+    d->speed = f.speed;
+    d->phase = static_cast<float>(i);
+    c.Fishes.emplace_back(&o);
+  }
+}
+
 void BuildShellFishing(Scene& scene) {
   auto* bg = scene.Create("Background").AddComponent<SpriteRenderer>();
   bg->SetSprite("bg_shellfishing");
@@ -115,6 +144,7 @@ void BuildShellFishing(Scene& scene) {
   c->Shells = FishingShellTemplates();
   const Hook hook = Arm(scene);
   c->pendulum = hook.armObject;
+  Fishes(scene, *c);
 
   SceneObject& area = scene.Create("TouchArea");
   auto* box = area.AddComponent<Collider>();

@@ -137,6 +137,16 @@ TEST_F(FlappyFish, AShellTouchedJustBeforeACrashStillPays) {
   EXPECT_FALSE(gone);
 }
 
+TEST_F(FlappyFish, AShellPastTheLeftEdgeGoesUncollected) {
+  Prefs::SetInt(keys::kShells, 40);
+  Enter();
+  Start();
+  Ref<SceneObject> shell = Spawn("flappyshell_1", {-9.9f, 1.5f});
+  StepSeconds(0.2);
+  EXPECT_FALSE(shell);
+  EXPECT_EQ(Prefs::GetInt(keys::kShells), 40);
+}
+
 TEST_F(FlappyFish, ARestartIsAFreshGame) {
   Enter();
   Start();

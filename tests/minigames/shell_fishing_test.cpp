@@ -1,6 +1,7 @@
 // Shell fishing: the intro, the first batch, a dive into the floor or onto a shell, and the end.
 #include "minigames/flappy_shell_cs.h"
 #include "minigames/shell_fishing.h"
+#include <algorithm>
 #include <set>
 
 #include "platform/physics.h"
@@ -56,6 +57,27 @@ TEST_F(ShellFishing, TheFirstBatchHoldsNineOrTenShells) {
   EXPECT_EQ(counts.size(), 2u);
 }
 
+TEST_F(ShellFishing, TheArmSwingsToAndFroWithoutDrifting) {
+  Enter();
+  Transform& arm = Arm().Object().transform;
+  const float start = arm.localRotation;
+  // A quarter swing a second, fastest at the bottom: out to one side, back, out to the other.
+  struct Window { int from, to; float most, least; };
+  for (const Window& w : {Window{0, 250, 40.0f, -40.0f}, Window{3000, 3250, 40.0f, -40.0f}}) {
+    float most = -1e9f, least = 1e9f;
+    while (static_cast<int>(engine().Stats().physicsSteps) < w.to) {
+      StepPhysics(1);
+      if (static_cast<int>(engine().Stats().physicsSteps) < w.from) continue;
+      most = std::max(most, arm.localRotation - start);
+      least = std::min(least, arm.localRotation - start);
+    }
+    EXPECT_GT(most, 35.0f) << w.from;
+    EXPECT_LT(most, w.most) << w.from;
+    EXPECT_LT(least, -35.0f) << w.from;
+    EXPECT_GT(least, w.least) << w.from;
+  }
+}
+
 TEST_F(ShellFishing, TapsDuringTheIntroAndWhileRisingAreIgnored) {
   ShellFishing_SceneManager& m = Enter();
   TapWater();
@@ -76,7 +98,7 @@ TEST_F(ShellFishing, TapsDuringTheIntroAndWhileRisingAreIgnored) {
 }
 
 TEST_F(ShellFishing, ADiveComesBackFromTheFloorOrWithAShell) {
-  const struct { bool shellOnTheLine; int value; } cases[] = {{false, 0}, {true, 5}};
+  const struct { bool shellOnTheLine; int value; } cases[] = {{false, 0}, {true, 3}};
   for (const auto& c : cases) {
     Prefs::SetInt(keys::kShells, 100);
     ShellFishing_SceneManager& m = Enter();

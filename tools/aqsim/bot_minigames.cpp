@@ -47,8 +47,9 @@ void MinigamePlay::Reset() {
 }
 
 bool MinigamePlay::Step(BotTurn& t, double dt) {
-  if (t.view.SeesSprite("flappy")) return Flappy(t, dt);
+  // The hook first: fish swim by in the fishing water too.
   if (t.view.SeesSprite("mg_hook")) return Fishing(t);
+  if (t.view.SeesSprite("flappy")) return Flappy(t, dt);
   return false;
 }
 

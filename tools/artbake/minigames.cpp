@@ -66,15 +66,15 @@ void Pillar(cairo_t* cr) {
   }
 }
 
-// A strip of sand with pebbles and weed, seamless end to end.
+// A strip of sand with pebbles, seamless end to end and deep enough for a tablet's taller view.
 void FloorStrip(cairo_t* cr) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 70);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 140);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.87, 0.6);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.82, 0.62, 0.38);
   cairo_move_to(cr, 0, 12);
   for (int x = 0; x <= 400; x += 20) cairo_line_to(cr, x, 10 + 4 * std::sin(x / 400.0 * 4 * kPi));
-  cairo_line_to(cr, 400, 70);
-  cairo_line_to(cr, 0, 70);
+  cairo_line_to(cr, 400, 140);
+  cairo_line_to(cr, 0, 140);
   cairo_close_path(cr);
   cairo_set_source(cr, g);
   cairo_fill(cr);
@@ -87,7 +87,7 @@ void FloorStrip(cairo_t* cr) {
   cairo_stroke(cr);
   Rng rng(77);
   for (int k = 0; k < 9; ++k) {
-    const double x = 20 + k * 44 + rng.Range(-8, 8), y = rng.Range(30, 58), r = rng.Range(4, 8);
+    const double x = 20 + k * 44 + rng.Range(-8, 8), y = rng.Range(30, 120), r = rng.Range(4, 8);
     DrawFlat(cr, [=](cairo_t* c) { EllipsePath(c, x, y, r * 1.3, r); }, Hex(0xc9a47a), Hex(0x7a5a3a), 1.5);
   }
 }
@@ -222,7 +222,7 @@ void BuildMinigameSheets(std::vector<Sheet>& out) {
   s.AddAnim("flappyswim", 4, 140, 110, 200, 10, true, [](cairo_t* cr, int i, int n) { FlappyFrame(cr, i, n, false); });
   s.AddAnim("flappydie", 2, 140, 110, 200, 6, false, [](cairo_t* cr, int i, int n) { FlappyFrame(cr, i, n, true); });
   s.Add({"mg_column", 90, 410, 0.5, 0.5, 100, Pillar});
-  s.Add({"mg_floor", 400, 70, 0.5, 0.5, 100, FloorStrip});
+  s.Add({"mg_floor", 400, 140, 0.5, 0.5, 100, FloorStrip});
   // Placed half its length below the pivot of the swing, so its top end sits on it.
   s.Add({"mg_arm", 48, 100, 0.5, 0.5, 100, ArmPicture});
   // Pivot at the eye, where the rope ties on.
