@@ -21,7 +21,6 @@ constexpr float kCameraLead = 0.5f;
 }  // namespace
 
 void SceneManager_FlappyFish::OnCreate() {
-  // The camera has no z of its own here; the value is kept for the record.
   InvokeRepeating("SpawnShells", 0.0, kShellPeriod, &SceneManager_FlappyFish::SpawnShells);
   if (Label* l = TextShells.Get()) l->text = std::to_string(Prefs::GetInt(keys::kShells));
   if (Label* l = TextBest.Get()) {

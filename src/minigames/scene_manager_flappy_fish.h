@@ -12,7 +12,7 @@ namespace aq {
 class SceneManager_FlappyFish final : public Behaviour {
  public:
   Ref<SceneObject> Player;
-  float cameraZ = -10.0f;
+  float cameraZ = -10.0f;  // our 2D camera has no depth; kept so the field reads as elsewhere
   std::vector<const Template*> shells;
   Ref<SceneObject> ShellSpawnPos;
   bool GameStarted = false;

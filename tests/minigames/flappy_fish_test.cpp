@@ -53,11 +53,13 @@ TEST_F(FlappyFish, TheStartDropsTheFishAndBringsObstaclesAndShells) {
   StepFrames(1);
   EXPECT_TRUE(s.GameStarted);
   EXPECT_EQ(FishBody().GravityScale(), 1.0f);
+  StepSeconds(0.3);
+  EXPECT_LT(Fish().transform.Position().y, at.y - 0.2f);  // it falls, though it floated for seconds
   Hover();
   ColumnPool* pool = FindObject<ColumnPool>();
   ASSERT_NE(pool, nullptr);
   ASSERT_EQ(pool->columns.size(), 5u);
-  StepSeconds(2.9);
+  StepSeconds(2.6);  // 2.9 s after the start
   EXPECT_LE(pool->columns[0]->transform.Position().x, -15.0f);  // still parked out of sight
   StepSeconds(0.2);
   EXPECT_LT(pool->columns[0]->transform.Position().x, 10.0f);
