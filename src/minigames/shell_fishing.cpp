@@ -50,7 +50,8 @@ void ShellFishing_SceneManager::OnCreate() {
 void ShellFishing_SceneManager::Frame() { Timer(); }
 
 void ShellFishing_SceneManager::Timer() {
-  if (timeRemaining > 0.0f && BonusRoundStarted) {
+  // A round ended early keeps its clock at 00:00.
+  if (timeRemaining > 0.0f && BonusRoundStarted && !BonusRoundEnded) {
     timeRemaining -= Time::Delta();
     DisplayTime(timeRemaining);
   } else if (timeRemaining <= 0.0f && !BonusRoundEnded) {
@@ -59,6 +60,10 @@ void ShellFishing_SceneManager::Timer() {
 }
 
 void ShellFishing_SceneManager::DisplayTime(float t) {
+  // The text changes once a second; building it every frame would allocate every frame.
+  const int whole = static_cast<int>(std::floor(std::max(t, 0.0f)));
+  if (whole == shownSeconds_) return;
+  shownSeconds_ = whole;
   if (Label* l = TextTimer.Get()) l->text = Tr("fishing.time") + Clock(t);
 }
 
@@ -70,7 +75,7 @@ void ShellFishing_SceneManager::ForceEnd() {
 
 void ShellFishing_SceneManager::EndRound() {
   CancelInvoke("DropShells");
-  if (Label* l = TextTimer.Get()) l->text = Tr("fishing.time") + Clock(0.0f);
+  DisplayTime(0.0f);
   Invoke("BonusRoundEnd", kGraceSeconds, &ShellFishing_SceneManager::BonusRoundEnd);
   BonusRoundEnded = true;
 }

@@ -41,6 +41,7 @@ class ShellFishing_SceneManager final : public Behaviour {
   Routine HideStartCanvas();
   Routine DropShellsAtStart();
   Routine LoadMainMenu();
+  int shownSeconds_ = -1;
 };
 
 // The arm: a quarter swing a second, fastest at the bottom, one step of angle per physics step.

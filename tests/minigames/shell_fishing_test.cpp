@@ -128,6 +128,20 @@ TEST_F(ShellFishing, ADiveComesBackFromTheFloorOrWithAShell) {
   }
 }
 
+TEST_F(ShellFishing, TheEndButtonEndsTheRoundAtOnce) {
+  ShellFishing_SceneManager& m = Enter();
+  StepSeconds(10.0);
+  Click("BtnForceEnd");
+  StepSeconds(1.0);
+  EXPECT_TRUE(m.BonusRoundEnded);
+  EXPECT_EQ(m.TextTimer->text, "Time Remaining: 00:00");
+  EXPECT_FALSE(m.Canvas_BonusRoundEnd->ActiveSelf());
+  StepSeconds(1.1);
+  EXPECT_TRUE(m.Canvas_BonusRoundEnd->ActiveSelf());
+  TapWater();
+  EXPECT_EQ(Hook().State, 0);
+}
+
 TEST_F(ShellFishing, TheRoundEndsAtSixtySecondsWithTheHookUnderWater) {
   ShellFishing_SceneManager& m = Enter();
   StepSeconds(4.0 + 59.5);
