@@ -161,7 +161,8 @@ void BuildShellFishing(Scene& scene) {
   AddImage(Node(counter, "Icon", {0.0f, 0.5f}, {56.0f, 56.0f}, {40.0f, 2.0f}), "icon_shell").preserveAspect = true;
   balance->TextShells =
       &AddPlainText(Node(counter, "Text_Shells", {0.5f, 0.5f}, {140.0f, 56.0f}, {28.0f, 2.0f}), "", 34.0f);
-  c->TextTimer = &AddPlainText(Node(canvas, "Text_Timer", {0.5f, 1.0f}, {560.0f, 56.0f}, {0.0f, -48.0f}), "", 36.0f,
+  // Right of the arm, which hangs from the top middle.
+  c->TextTimer = &AddPlainText(Node(canvas, "Text_Timer", {1.0f, 1.0f}, {460.0f, 56.0f}, {-340.0f, -56.0f}), "", 34.0f,
                                kCream);
   auto end = IconButton(canvas, "BtnForceEnd", "icon_close", {1.0f, 1.0f}, 76.0f, {-60.0f, -56.0f});
   OnClick(end, c, [c] { c->ForceEnd(); });
