@@ -24,6 +24,7 @@ std::vector<Sheet> AllSheets() {
   BuildAlienSheets(sheets);
   BuildAlienVariantSheets(sheets);
   BuildPetSheets(sheets);
+  BuildMinigameSheets(sheets);
   return sheets;
 }
 

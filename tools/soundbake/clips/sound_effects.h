@@ -20,6 +20,8 @@ const std::vector<EffectRecipe>& WorldEffects();
 const std::vector<EffectRecipe>& InterfaceEffects();
 // The alien variants and their missiles.
 const std::vector<EffectRecipe>& AlienEffects();
+// The minigames: flap, bump, score, hook.
+const std::vector<EffectRecipe>& MinigameEffects();
 
 // Every effect name, world effects first.
 std::vector<std::string> EffectNames();
