@@ -46,7 +46,10 @@ void Cyrax_CS::OnCreate() {
       if (tank->EggSpriteArray.size() > 2) img->sprite = tank->EggSpriteArray[2];
   }
   Canvas_GameOver = ChildNamed(Find("UI_Container"), "Canvas_GameOver");
-  if (auto* alien = GetComponent<Alien_CS>()) alien->onGameComplete = [this] { GameComplete(); };
+  if (auto* alien = GetComponent<Alien_CS>())
+    alien->onGameComplete = [self = Ref<Cyrax_CS>(this)] {
+      if (Cyrax_CS* c = self.Get()) c->GameComplete();
+    };
 }
 
 void Cyrax_CS::OnDestroy() { CancelInvoke(); }

@@ -15,7 +15,9 @@ void Gus_CS::OnCreate() {
   if (SceneManager_Adventure* tank = sceneManager_Adventure.Get()) tank->hasGusInScene = true;
   if (auto* alien = GetComponent<Alien_CS>()) {
     alien->isGus = true;
-    alien->onGusEat = [this] { GusEat(); };
+    alien->onGusEat = [self = Ref<Gus_CS>(this)] {
+      if (Gus_CS* g = self.Get()) g->GusEat();
+    };
   }
 }
 
