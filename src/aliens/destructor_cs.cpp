@@ -33,8 +33,9 @@ void Destructor_CS::OnCreate() {
 void Destructor_CS::FireMissiles() {
   if (isStandWhenAttack) {
     if (Alien_CS* a = Alien()) {
-      // A volley during the stand keeps the speed saved by the first.
-      if (!(anim && anim->GetBool("isAttack"))) _currentSpeed = a->speed;
+      // A volley during the stand keeps the speed saved by the first; a slow (a pet's sneeze)
+      // is looked through, so the stand never keeps the crawl for good.
+      if (!(anim && anim->GetBool("isAttack"))) _currentSpeed = a->BaseSpeed();
       a->speed = 0.0f;
     }
     if (Animator* a = anim.Get()) a->SetBool("isAttack", true);
@@ -48,7 +49,7 @@ void Destructor_CS::FireMissiles() {
 
 Routine Destructor_CS::AttackAnim(float seconds) {
   co_await Wait(seconds);
-  if (Alien_CS* a = Alien()) a->speed = _currentSpeed;
+  if (Alien_CS* a = Alien()) a->RestoreSpeed(_currentSpeed);
   if (Animator* a = anim.Get()) a->SetBool("isAttack", false);
 }
 

@@ -74,6 +74,29 @@ TEST_F(AlienTest, ADestructorFiresTwoMissilesASecondInThenEveryFiveStandingStill
   EXPECT_EQ(PlayedCount("fx_missile_launch"), 2) << "two volleys";
 }
 
+// A slow that overlaps the stand, however the two fall, leaves the walker at its own speed.
+struct StandSlowCase {
+  double slowAt;     // seconds after creation
+  float slowFor;
+};
+class DestructorStandAndSlow : public AlienTest, public ::testing::WithParamInterface<StandSlowCase> {};
+
+TEST_P(DestructorStandAndSlow, EndsAtItsOwnSpeed) {
+  LoadQuiet();
+  Alien_CS& d = SpawnAlien({1.0f, -1.32f}, "destructor");
+  const float speed = d.speed;
+  StepSeconds(GetParam().slowAt);
+  d.SlowDown(0.1f, GetParam().slowFor);
+  StepSeconds(4.0);  // the stand (1 to 2 s) and the slow are both over
+  EXPECT_FLOAT_EQ(d.speed, speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlaps, DestructorStandAndSlow,
+                         ::testing::Values(StandSlowCase{0.5, 1.0},    // slow before, ends during the stand
+                                           StandSlowCase{0.5, 2.0},    // slow covers the whole stand
+                                           StandSlowCase{1.3, 0.3},    // slow inside the stand
+                                           StandSlowCase{1.5, 1.5}));  // slow from the stand on
+
 struct MissileCase {
   const char* what;
   bool fishDiesFirst;  // another alien takes the fish while the missile flies
