@@ -11,6 +11,7 @@
 #include "aliens/psychosquid_cs.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
+#include "platform/render.h"
 #include "platform/ui.h"
 #include "platform/scene.h"
 #include "shell/pref_keys.h"
@@ -353,6 +354,17 @@ TEST_F(BossRoomTest, TheLastFishGoneOpensTheGameOverPanelWithinASecondAndPauses)
   StepFrames(2);
   EXPECT_EQ(Time::Scale(), 1.0f);
   EXPECT_EQ(Scenes::ActiveName(), kBossRoomScene);
+}
+
+TEST_F(AlienTest, TheLevelCompletedScreenShowsTheBossInItsOwnLook) {
+  ASSERT_TRUE(LoadScene(std::string(scenes::kLevelCompleted)));
+  SceneObject* characters = Find("Characters");
+  ASSERT_NE(characters, nullptr);
+  SceneObject* boss = characters->transform.Find("boss");
+  ASSERT_NE(boss, nullptr);
+  const Sprite* look = boss->GetComponent<SpriteRenderer>()->sprite;
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(look->name.rfind("cyrax_swim", 0), 0u) << look->name;
 }
 
 // ---- Energy ball ----
