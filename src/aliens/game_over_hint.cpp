@@ -14,6 +14,7 @@
 #include "shell/localized_label.h"
 #include "shell/scene_flow.h"
 #include "shell/ui_kit.h"
+#include "tank/canvas_dialogue_cs.h"
 #include "tank/scene_manager_adventure.h"
 #include "tank/slot_ui_object_cs.h"
 
@@ -74,6 +75,11 @@ int GameOverHint_CS::CheapestFishPrice() const {
 void GameOverHint_CS::Frame() {
   const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
   if (!tank || tank->isVirtualTankMode) return;
+  // A lesson popup speaks first: the hint and the panel wait until it is closed.
+  if (FindObject<Canvas_Dialogue_CS>()) {
+    if (why_ != Why::None) Enter(Why::None);
+    return;
+  }
   const Why wanted = Wanted();
   fishlessFor_ = wanted == Why::None ? 0.0f : fishlessFor_ + Time::Delta();
   // A fish back clears everything at once; the last one gone shows nothing until it stays gone.

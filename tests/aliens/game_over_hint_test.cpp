@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "shell/localized_label.h"
 #include "shell/strings.h"
+#include "tank/canvas_dialogue_cs.h"
 #include "tank/slot_ui_object_cs.h"
 #include "tank/tank_table.h"
 
@@ -138,6 +139,20 @@ TEST_F(AlienGameOverTest, ACoinCollectedLateTurnsTheGameOverBackIntoAHint) {
   Tank().UpdateMoney(60);  // a pet's coin, say
   StepFrames(1);
   EXPECT_EQ(hint.Current(), State::NoFish);
+  EXPECT_TRUE(Shown("Hint_NoFish"));
+}
+
+TEST_F(AlienGameOverTest, ALessonPopupSpeaksFirstAndTheHintFollowsOnceItCloses) {
+  LoadFishless("Adventure_Tank1_2");
+  SceneObject* lesson = Find("Canvas")->transform.Find("Dialogue_Shooting");
+  ASSERT_NE(lesson, nullptr);
+  StepSeconds(1.1);
+  ASSERT_TRUE(Shown("Hint_NoFish"));
+  lesson->SetActive(true);  // an alien arrives with its lesson
+  StepFrames(2);
+  EXPECT_FALSE(Shown("Hint_NoFish")) << "one message at a time";
+  lesson->GetComponent<Canvas_Dialogue_CS>()->CloseDialogue();
+  StepFrames(2);
   EXPECT_TRUE(Shown("Hint_NoFish"));
 }
 

@@ -23,6 +23,7 @@ std::vector<Sheet> AllSheets() {
   BuildFishSheets(sheets);
   BuildAlienSheets(sheets);
   BuildPetSheets(sheets);
+  BuildHatchSheet(NewSheet(sheets, "hatch", {}));
   // Drawings that reach past their frame: room around them, so no edge is cut straight.
   const std::pair<const char*, int> margins[] = {
       {"halo_", 12},   {"smoke_", 16},         {"ultraeat_", 24},    {"shell_", 4},    {"ui_button_round", 4},
