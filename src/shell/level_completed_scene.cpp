@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/egg_shards.h"
+#include "shell/localized_label.h"
 #include "shell/scene_flow.h"
 #include "shell/scene_manager_level_completed.h"
 #include "shell/ui_kit.h"
@@ -93,8 +94,14 @@ void BuildLevelCompleted(Scene& scene) {
   c->Subtitle = &AddText(Node(canvas, "Subtitle", {0.5f, 1.0f}, {900.0f, 44.0f}, {0.0f, -130.0f}),
                          "level_done.subtitle", 34.0f, kCream);
   // What the creature does, shown once it is out: up to three lines of the pet selection's text.
+  // Each line a label of its own, so each centres on its own.
   SceneObject& info = Node(canvas, "Info", {0.5f, 1.0f}, {900.0f, 96.0f}, {0.0f, -200.0f});
-  c->Info = &AddText(info, "", 26.0f, kCream);
+  for (int i = 0; i < 3; ++i) {
+    AddText(Node(info, "Line" + std::to_string(i), {0.5f, 1.0f}, {900.0f, 32.0f}, {0.0f, -16.0f - 32.0f * i}), "",
+            26.0f, kCream);
+    info.transform.Find("Line" + std::to_string(i))->GetComponent<LocalizedLabel>()->line = i;
+  }
+  c->Info = &info;
   info.SetActive(false);
   SceneObject& go = Node(canvas, "ButtonContinue", {0.5f, 0.0f}, {520.0f, 86.0f}, {0.0f, 80.0f});
   AddImage(go, "ui_button");

@@ -64,9 +64,10 @@ Routine SceneManager_LevelCompleted::ShowCharacterAfterEggShards(double seconds)
   if (SceneObject* c = unlockedCharacter.Get()) c->SetActive(true);
   if (Label* l = Subtitle.Get())
     if (auto* loc = l->GetComponent<LocalizedLabel>()) loc->SetKey(NameKey(unlockedCharacterName));
-  if (Label* l = Info.Get()) {
-    if (auto* loc = l->GetComponent<LocalizedLabel>()) loc->SetKey(InfoKey(unlockedCharacterName));
-    l->Object().SetActive(true);
+  if (SceneObject* info = Info.Get()) {
+    for (SceneObject* line : info->Children())
+      if (auto* loc = line->GetComponent<LocalizedLabel>()) loc->SetKey(InfoKey(unlockedCharacterName));
+    info->SetActive(true);
   }
   StartRoutine(EnableContinueButton(kContinueAfter));
 }

@@ -30,7 +30,7 @@ class SceneManager_LevelCompleted final : public Behaviour {
   Ref<Button> ButtonContinue;
   Ref<Label> ButtonContinueText;
   Ref<Label> Subtitle;  // "Something is hatching...", then the creature's name
-  Ref<Label> Info;      // what the creature does, hidden until it is out
+  Ref<SceneObject> Info;  // what the creature does, a label a line; hidden until it is out
 
   void OnCreate() override;
   void LoadNextLevel();

@@ -52,7 +52,10 @@ TEST_F(LevelCompleted, TheCompletedTankPicksTheCreature) {
     // Out of the egg it is named, with what it does.
     EXPECT_EQ(s.Subtitle->text, Tr(s.NameKey(c.creature))) << c.tank;
     ASSERT_NE(Find("Info"), nullptr);
-    EXPECT_EQ(Find("Info")->GetComponent<Label>()->text, Tr(s.InfoKey(c.creature))) << c.tank;
+    std::string info;
+    for (SceneObject* line : Find("Info")->Children())
+      if (const std::string& t = line->GetComponent<Label>()->text; !t.empty()) info += (info.empty() ? "" : "\n") + t;
+    EXPECT_EQ(info, Tr(s.InfoKey(c.creature))) << c.tank;
     // It moves as in a tank, but nothing of the pet's behaviour comes along.
     SceneObject* shown = Find("Characters")->transform.Find(c.creature);
     EXPECT_NE(shown->GetComponent<Animator>()->controller, nullptr) << c.tank;
