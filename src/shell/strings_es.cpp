@@ -82,7 +82,7 @@ constexpr StringEntry kTable[] = {
     {"pet.angie", "Angie"},
     {"pet.angie.info", "Nada hasta los peces muertos\ny los devuelve a la vida."},
     {"pet.presto", "Presto"},
-    {"pet.presto.info", "Toca a Presto para convertirlo\nen cualquier otra mascota."},
+    {"pet.presto.info", "Toca a Presto para\nconvertirlo en cualquier\notra mascota."},
     {"pet.brinkley", "Brinkley"},
     {"pet.brinkley.info", "Come como un pez y lanza\nuna moneda cada tres\ncomidas."},
     {"pet.nostradamus", "Nostradamus"},

@@ -1,7 +1,10 @@
 #include "shell/ui_kit.h"
 
+#include <algorithm>
+
 #include "platform/object.h"
 #include "shell/localized_label.h"
+#include "shell/strings.h"
 
 namespace aq::ui {
 
@@ -110,6 +113,31 @@ SceneObject& Blocker(SceneObject& parent, Color color) {
   Image& img = AddSolid(o, color);
   img.raycastTarget = true;
   return o;
+}
+
+void FitToBox::Frame() {
+  auto* l = GetComponent<Label>();
+  auto* rt = GetComponent<RectTransform>();
+  if (!l || !rt || l->text == fitted_) return;
+  if (baseSize_ <= 0.0f) {
+    const auto* loc = GetComponent<LocalizedLabel>();
+    baseSize_ = loc && loc->BaseFontSize() > 0.0f ? loc->BaseFontSize() : l->fontSize;
+  }
+  fitted_ = l->text;
+  l->fontSize = FittedFontSize(l->text, baseSize_, rt->CanvasRect().w);
+}
+
+void FollowTextEnd::Frame() {
+  const Label* l = label.Get();
+  auto* rt = GetComponent<RectTransform>();
+  if (!l || !rt) return;
+  auto* lrt = l->GetComponent<RectTransform>();
+  if (!lrt) return;
+  float widest = 0.0f;
+  const auto lines = static_cast<size_t>(std::count(l->text.begin(), l->text.end(), '\n')) + 1;
+  for (size_t n = 0; n < lines; ++n) widest = std::max(widest, EstimateTextWidth(LineOf(l->text, n), l->fontSize));
+  lrt->anchoredPosition.x = -0.5f * room;
+  rt->anchoredPosition.x = lrt->anchoredPosition.x + 0.5f * widest + 0.5f * room;
 }
 
 }  // namespace aq::ui

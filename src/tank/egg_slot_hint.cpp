@@ -49,7 +49,7 @@ EggSlotHint_CS& BuildEggSlotHint(SceneObject& canvas, SceneManager_Adventure& ta
   ui::AddImage(arrow, "ui_arrow_up");
   behaviour->arrow = arrow.GetComponent<RectTransform>();
   // Centred under the arrow but kept on the canvas: the slot sits right of the middle.
-  SceneObject& line = ui::Node(root, "Line", {0.0f, 1.0f}, {760.0f, 60.0f}, {kEggSlotX - 60.0f, kArrowY - 70.0f});
+  SceneObject& line = ui::Node(root, "Line", {0.0f, 1.0f}, {760.0f, 84.0f}, {kEggSlotX - 60.0f, kArrowY - 82.0f});
   ui::AddImage(line, "ui_panel_dark", {1.0f, 1.0f, 1.0f, 0.85f});
   ui::AddText(ui::Fill(line, "Text", 8.0f), "egghint.line", 28.0f, ui::kGold);
   root.SetActive(false);
