@@ -62,6 +62,7 @@ void ComingSoon(const ButtonParts& button) {
   SceneObject& note = Node(*button.object, "ComingSoon", {0.5f, 0.5f}, kRunButton);
   AddImage(Node(note, "Icon", {1.0f, 1.0f}, {50.0f, 50.0f}, {-6.0f, -4.0f}), "icon_lock").preserveAspect = true;
   AddText(Node(note, "Text_Hint", {0.5f, 0.0f}, {420.0f, 30.0f}, {0.0f, -20.0f}), "menu.coming_soon", 20.0f);
+  AddLockedFeedback(button, &note);
 }
 
 void RunButtons(SceneObject& canvas, Canvas_MainMenu_CS& menu) {
@@ -83,6 +84,7 @@ void RunButtons(SceneObject& canvas, Canvas_MainMenu_CS& menu) {
   AddImage(Node(lock, "Icon", {1.0f, 1.0f}, {50.0f, 50.0f}, {-6.0f, -4.0f}), "icon_lock").preserveAspect = true;
   AddText(Node(lock, "Text_Hint", {0.5f, 0.0f}, {420.0f, 30.0f}, {0.0f, -20.0f}), "menu.challenge_locked", 20.0f);
   menu.challengeLock = &lock;
+  AddLockedFeedback(challenge, &lock);
 
   auto vt = TextButton(canvas, "BtnVirtualTank", "menu.virtual_tank", {0.5f, 0.5f}, kRunButton, {-180.0f, -184.0f},
                        "icon_home");

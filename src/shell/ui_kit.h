@@ -69,6 +69,25 @@ class FitToBox final : public Behaviour {
   float baseSize_ = 0.0f;
 };
 
+// Makes a locked button answer a tap: a short shake and the refusal sound, while lock (the
+// lock badge) shows; without a lock, every tap.
+class LockedFeedback final : public Behaviour {
+ public:
+  static constexpr float kSeconds = 0.35f;
+  static constexpr float kAmplitude = 10.0f;  // canvas units
+  Ref<SceneObject> lock;
+  void OnCreate() override;
+  void Frame() override;
+  void Shake();
+  bool Shaking() const { return left_ > 0.0f; }
+
+ private:
+  float left_ = 0.0f;
+  float restX_ = 0.0f;
+};
+// Adds the feedback to a button, shown while lock is.
+LockedFeedback& AddLockedFeedback(const ButtonParts& button, SceneObject* lock);
+
 // Keeps a label and a small control after it centred as one group about the label's anchor: the
 // label centres left of the anchor by half the control's room, the control follows its text end.
 class FollowTextEnd final : public Behaviour {
