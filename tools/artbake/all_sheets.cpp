@@ -16,7 +16,11 @@ Sheet& NewSheet(std::vector<Sheet>& out, std::string name, SheetLook look, int m
 
 std::vector<Sheet> AllSheets() {
   std::vector<Sheet> sheets;
-  BuildUiSheet(NewSheet(sheets, "ui", {}, 2048));
+  // Full true colour: stretched panels and dialogs magnify their gradients, where dithering shows
+  // as dotted stripes and rounded channels as steps.
+  Sheet& ui = NewSheet(sheets, "ui", {.palette = false}, 2048);
+  ui.SetTrueColour(1);
+  BuildUiSheet(ui);
   BuildItemSheet(NewSheet(sheets, "items", {}, 1024));
   BuildFxSheet(NewSheet(sheets, "fx", {}, 1024));
   BuildBackdropSheets(sheets);
