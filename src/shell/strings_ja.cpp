@@ -108,6 +108,24 @@ constexpr StringEntry kTable[] = {
     {"level_done.boss", "サイラックス"},
     {"level_done.boss.info", "エイリアンのボス。\n最後の部屋で待っている。"},
     {"egghint.line", "たまごのかけらを3つ買うとクリア！"},
+    // Minigames
+    {"minigame.play", "プレイ"},
+    {"minigame.flappy", "パタパタフィッシュ"},
+    {"minigame.fishing", "貝つり"},
+    {"minigame.locked1", "タンク2-5をクリア"},
+    {"minigame.locked2", "タンク3-5をクリア"},
+    {"flappy.score", "スコア: "},
+    {"flappy.best", "ベスト: "},
+    {"flappy.tap_to_start", "タップでスタート"},
+    {"flappy.how_to", "タップで上へ！すき間をくぐろう"},
+    {"flappy.game_over", "ゲームオーバー"},
+    {"flappy.again", "もう一度"},
+    {"flappy.menu", "メニュー"},
+    {"fishing.time", "残り時間: "},
+    {"fishing.title", "貝つり"},
+    {"fishing.how_to", "フックが貝を向いたらタップ！"},
+    {"fishing.minute", "制限時間は1分！"},
+    {"fishing.caught", "つった貝"},
 };
 }  // namespace
 

@@ -27,11 +27,13 @@ std::vector<Sheet> AllSheets() {
   BuildFishSheets(sheets);
   BuildAlienSheets(sheets);
   BuildPetSheets(sheets);
+  BuildMinigameSheets(sheets);
   BuildHatchSheet(NewSheet(sheets, "hatch", {}));
   // Drawings that reach past their frame: room around them, so no edge is cut straight.
   const std::pair<const char*, int> margins[] = {
       {"halo_", 12},   {"smoke_", 16},         {"ultraeat_", 24},    {"shell_", 4},    {"ui_button_round", 4},
-      {"ui_gun_", 8},  {"ui_slot", 3},         {"ui_toggle_", 3}};
+      {"ui_gun_", 8},  {"ui_slot", 3},         {"ui_toggle_", 3},    {"flappyswim_", 12}, {"flappydie_", 12},
+      {"mg_column", 4}};
   for (Sheet& s : sheets)
     for (const auto& [prefix, px] : margins) s.Pad(prefix, px);
   return sheets;

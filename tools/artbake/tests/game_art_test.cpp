@@ -310,6 +310,9 @@ TEST_F(GameArt, NoDrawingIsCutOffByItsFrame) {
   for (const Sheet& s : sheets)
     if (s.Name().starts_with("bg_")) seamless.insert(s.Name());
   for (const auto& [sprite, border] : *borders_) seamless.insert(sprite);
+  // The minigames' floor strip repeats, their preview cards fill their picture, and the fishing
+  // arm's ends meet its pivot and rope.
+  for (const char* piece : {"mg_floor", "mg_preview_flappy", "mg_preview_fishing", "mg_arm"}) seamless.insert(piece);
   for (const std::string& cut : CheckFrameEdges(sheets, seamless)) ADD_FAILURE() << cut;
 }
 
