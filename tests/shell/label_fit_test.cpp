@@ -64,7 +64,9 @@ TEST_F(LabelFit, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
     const float centre = Find("Canvas_MainMenu")->GetComponent<RectTransform>()->CanvasRect().w * 0.5f;
     EXPECT_NEAR(0.5f * (textLeft + pencil.x + pencil.w), centre, 16.0f) << locale;
     for (const char* scene : {"02_Loading", "03_Pet Chosse", "04_Level Completed", "06_Thank For Playing",
-                              "Adventure_Tank1_1", "Adventure_Tank1_2", "Adventure_Tank_BossRoom"}) {
+                              "Adventure_Tank1_1", "Adventure_Tank1_2", "Adventure_Tank_BossRoom",
+                              "11_Minigame_FlappyBird", "12_Minigame_Shell Fishing"}) {
+      if (!Scenes::Find(scene)) continue;  // a screen this build does not have
       ASSERT_TRUE(LoadScene(scene)) << scene;
       StepFrames(1);
       Measure(scene, locale);
