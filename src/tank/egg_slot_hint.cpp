@@ -48,8 +48,8 @@ EggSlotHint_CS& BuildEggSlotHint(SceneObject& canvas, SceneManager_Adventure& ta
   SceneObject& arrow = ui::Node(root, "Arrow", {0.0f, 1.0f}, {56.0f, 70.0f}, {kEggSlotX, kArrowY});
   ui::AddImage(arrow, "ui_arrow_up");
   behaviour->arrow = arrow.GetComponent<RectTransform>();
-  // Centred under the arrow but kept on the canvas: the slot sits right of the middle.
-  SceneObject& line = ui::Node(root, "Line", {0.0f, 1.0f}, {760.0f, 84.0f}, {kEggSlotX - 60.0f, kArrowY - 82.0f});
+  // Centred on the screen under the arrow: narrow screens have no room right of the slot.
+  SceneObject& line = ui::Node(root, "Line", {0.5f, 1.0f}, {760.0f, 84.0f}, {0.0f, kArrowY - 82.0f});
   ui::AddImage(line, "ui_panel_dark", {1.0f, 1.0f, 1.0f, 0.85f});
   ui::AddText(ui::Fill(line, "Text", 8.0f), "egghint.line", 28.0f, ui::kGold);
   root.SetActive(false);
