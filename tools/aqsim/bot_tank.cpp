@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "aqsim/bot_creatures.h"
 #include "aqsim/bot_hand.h"
 #include "aqsim/bot_view.h"
 #include "platform/camera.h"
@@ -36,6 +37,7 @@ struct FishLook {
   Creature creature = Creature::None;
   int size = 0;  // guppies: 1 small ... 5 star
   bool eating = false, dying = false;
+  CreatureLook later;  // the later worlds' creatures (bot_creatures.h)
 };
 
 // "mediumeat_3" -> a medium guppy eating; "oscardie_1" -> a carnivore dying.
@@ -55,6 +57,7 @@ FishLook ReadFish(std::string_view name) {
       f.size = i + 1;
       return f;
     }
+  f.later = ReadCreature(base);
   if (base == "oscar") f.creature = Creature::Carnivore;
   else if (base == "ultra") f.creature = Creature::Ultravore;
   else f.creature = Creature::Other;
@@ -125,7 +128,8 @@ void TankPlay::Notice(BotTurn& t) {
       // A fish that just arrived comes hungry.
       Fish f;
       f.id = s.id;
-      f.eatsFood = look.creature == Creature::Guppy || look.creature == Creature::Other;
+      f.eatsFood = look.creature == Creature::Guppy ||
+                   (look.creature == Creature::Other && (look.later.kind == FloorKind::None || EatsFood(look.later.kind)));
       f.hungryAfter = f.eatsFood ? kHungryAfter : kHunterHungryAfter;
       f.lastMeal = t.now - f.hungryAfter;
       fish_.push_back(f);
@@ -147,7 +151,10 @@ void TankPlay::Notice(BotTurn& t) {
         census_.hungryCarnivores += hungry;
         break;
       case Creature::Ultravore: ++census_.ultravores; break;
-      default: ++census_.otherFish; break;
+      default:
+        if (look.later.kind != FloorKind::None) CountCreature(census_, look.later, hungry);
+        else ++census_.otherFish;
+        break;
     }
   }
   std::erase_if(fish_, [&](const Fish& f) { return t.now - f.lastSeen > kForgetAfter; });
@@ -206,7 +213,8 @@ const SeenSprite* TankPlay::NextCoin(const BotView& v, Vec2 from, float reach) c
   const SeenSprite* best = nullptr;
   float bestD = reach;
   for (const SeenSprite& s : v.Sprites()) {
-    if (!IsCoin(s) || Touched(s.id) || s.world.y > kWaterLine || s.color.a < 0.3f) continue;
+    if (!IsCoin(s) || Touched(s.id) || s.world.y > kWaterLine || s.color.a < 0.3f || LeaveForCreatures(s.name, census_))
+      continue;
     const float d = Vec2::Distance(s.world, from);
     if (d < bestD) {
       best = &s;
@@ -221,7 +229,7 @@ bool TankPlay::StartCollecting(BotTurn& t) {
   const SeenSprite* first = nullptr;
   for (const SeenSprite& s : t.view.Sprites())
     if (IsCoin(s) && !Touched(s.id) && s.world.y < kWaterLine && s.color.a >= 0.3f &&
-        (!first || s.world.y < first->world.y))
+        !LeaveForCreatures(s.name, census_) && (!first || s.world.y < first->world.y))
       first = &s;
   if (!first) return false;
   gesture_ = Gesture::Collect;
