@@ -26,6 +26,7 @@ constexpr float kWaterLine = 1.55f;
 constexpr float kCoinReach = 2.6f;
 constexpr int kChainLimit = 8;
 constexpr double kShootGiveUp = 0.5;  // no shot seen this long after pressing: the press missed
+constexpr double kShotsStopped = 1.5;
 constexpr double kTapRest = 0.07;
 constexpr double kShopRest = 0.35;
 constexpr double kFeedRest = 0.3;
@@ -169,6 +170,7 @@ void TankPlay::Notice(BotTurn& t) {
 
 void TankPlay::Step(BotTurn& t) {
   Notice(t);
+
   if (gesture_ == Gesture::Shoot) return KeepShooting(t);
   if (gesture_ == Gesture::Collect) return KeepCollecting(t);
   if (t.hand.Down() || t.now < readyAt_) return;
@@ -198,7 +200,10 @@ void TankPlay::KeepShooting(BotTurn& t) {
   const SeenSprite* alien = FindSprite(t.view, target_);
   for (const SeenSprite& s : t.view.Sprites())
     if (IsShot(s)) lastLaser_ = t.now;
-  const bool missed = lastLaser_ < 0 && t.now - gestureStart_ > kShootGiveUp;
+  // No shot since the press, or none for a while (the press went to something over the alien, or
+  // the gun stopped): lift and try again.
+  const bool missed = (lastLaser_ < 0 && t.now - gestureStart_ > kShootGiveUp) ||
+                      (lastLaser_ >= 0 && t.now - lastLaser_ > kShotsStopped);
   if (!alien || !IsLiveAlien(*alien) || missed) {
     // Lifted: the alien is beaten, or the press went to a coin lying over it.
     Interrupt(t);
