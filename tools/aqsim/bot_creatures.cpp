@@ -61,8 +61,14 @@ const Offer* ChooseCreature(const ShopReading& shop, const Census& c, int money,
   // The grub grubber lives on small guppies: only where there are guppies to spare.
   if (const Offer* o = shop.Find(Good::GrubGrubber); c.grubGrubbers == 0 && c.guppies >= 3 && Buyable(o, budget))
     return o;
-  // The gekko lives on beetles: only once something drops them.
-  if (const Offer* o = shop.Find(Good::Gekko); c.gekkos == 0 && c.grubGrubbers > 0 && Buyable(o, budget)) return o;
+  // The gekko lives on beetles: only once something drops them. The first one opens the egg; after
+  // that a new one only pays while a fed grub grubber keeps the beetles coming.
+  const Offer* egg = shop.Find(Good::Egg);
+  const bool eggOpen = egg && egg->open && egg->price > 0;
+  const bool beetlesComing = c.grubGrubbers > c.hungryGrubGrubbers;
+  if (const Offer* o = shop.Find(Good::Gekko);
+      c.gekkos == 0 && c.grubGrubbers > 0 && (!eggOpen || beetlesComing) && Buyable(o, budget))
+    return o;
   if (const Offer* o = shop.Find(Good::Breeder); o && c.breeders < kBreederTarget && Buyable(o, budget - o->price))
     return o;
   return nullptr;
