@@ -90,6 +90,7 @@ void BuildGrubGrubber(SceneObject& o, bool isVirtual) {
   TossPoint(o, {-0.22f, 0.02f});
   auto* g = o.AddComponent<GrubGrubber_CS>();
   g->IsVirtualFish = isVirtual;
+  g->fx_chomp = "fx_crunch";
   g->BeetlePrefab = Templates::Find(kBeetle);
   g->ShellBeetlePrefab = Templates::Find(kShellBeetle);
   g->hungrySign = &HungrySign(o, {0.0f, 0.32f});
@@ -100,6 +101,7 @@ void BuildGekko(SceneObject& o, bool isVirtual) {
   auto* g = o.AddComponent<Gekko_CS>();
   g->IsVirtualFish = isVirtual;
   g->FishPrice = kGekkoPrice;
+  g->fx_chomp = "fx_gulp";
   g->PearlPrefab = Templates::Find(kPearl);
   g->ShellPrefab = Templates::Find(kGekkoShell);
   g->hungrySign = &HungrySign(o, {0.0f, 0.42f});

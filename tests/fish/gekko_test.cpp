@@ -33,7 +33,7 @@ TEST_F(FishGekkoTest, ItEatsTheNearestBeetleAndDropsAPearlWorthFiveHundred) {
   ASSERT_GT(StepsUntil([&] { return !near; }, 300), 0);
   EXPECT_TRUE(far);
   EXPECT_FLOAT_EQ(g.HungryMeter, Gekko_CS::kFedMeter);
-  EXPECT_EQ(PlayedCount("fx_chomp"), 1);
+  EXPECT_EQ(PlayedCount(g.fx_chomp), 1);
   SceneObject* pearl = Find("pearl(Clone)");
   ASSERT_NE(pearl, nullptr);
   EXPECT_EQ(pearl->GetComponent<Money_CS>()->MoneyValue, 500);

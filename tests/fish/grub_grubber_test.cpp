@@ -57,7 +57,7 @@ TEST_F(FishGrubGrubberTest, UnderItsPreyItLeapsEveryFourSecondsUntilItEatsAndIsF
   ASSERT_GT(StepsUntil([&] { return !ref; }, 200), 0) << "caught on the way up";
   EXPECT_FLOAT_EQ(g.HungryMeter, GrubGrubber_CS::kFedMeter);
   EXPECT_FALSE(g.isCrunch);
-  EXPECT_EQ(PlayedCount("fx_chomp"), 1);
+  EXPECT_EQ(PlayedCount(g.fx_chomp), 1);
   StepFor(2.0);
   EXPECT_NEAR(g.GetTransform().Position().y, GrubGrubber_CS::kFloorY, 0.01f) << "back on the floor";
   StepFor(27.9);

@@ -18,6 +18,8 @@ struct EffectRecipe {
 const std::vector<EffectRecipe>& WorldEffects();
 // Buttons, money, rewards and game states.
 const std::vector<EffectRecipe>& InterfaceEffects();
+// The later worlds' creatures.
+const std::vector<EffectRecipe>& CreatureEffects();
 
 // Every effect name, world effects first.
 std::vector<std::string> EffectNames();
