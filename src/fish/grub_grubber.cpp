@@ -119,6 +119,8 @@ void GrubGrubber_CS::SeekingObject() {
 
 void GrubGrubber_CS::Crunch() {
   isCrunch = true;
+  // A corpse does not leap: it sinks and fades.
+  if (FishStatus == fish_status::kDead) return;
   if (Body* b = rb.Get()) b->SetVelocity({0.0f, kLeapSpeed});
   if (Animator* a = swim.anim.Get()) a->Play("grubgrubber_crunch");
 }
@@ -130,7 +132,11 @@ void GrubGrubber_CS::ResetVariable() {
   if (Animator* a = swim.anim.Get()) a->SetBool("isEating", false);
 }
 
-void GrubGrubber_CS::Death() { swim.FadeWhileSinking(Time::FixedDelta(), 0.5f, 0.1f, 2.0); }
+void GrubGrubber_CS::Death() {
+  // The sink is the glide's alone; the body's own fall would drop it through the floor.
+  if (Body* b = rb.Get()) b->SetVelocity({});
+  swim.FadeWhileSinking(Time::FixedDelta(), 0.5f, 0.1f, 2.0);
+}
 
 void GrubGrubber_CS::Starved() {
   if (Animator* a = swim.anim.Get()) a->Play("grubgrubber_die");
