@@ -104,6 +104,14 @@ constexpr StringEntry kTable[] = {
     {"alien.squid_regen", "사이코스퀴드가 회복 중이에요!\n지금 쏘면 회복돼요. 빛이 사라질 때까지 기다리세요."},
     {"boss.gameover_title", "게임 오버"},
     {"boss.gameover_body", "사이랙스가 물고기를 모두 잡아갔어요."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
+    {"nofish.collect", "물고기가 모두 사라졌어요!\n동전을 모아 새 물고기를 사세요."},
+    {"gameover.no_money", "물고기가 없고,\n새 물고기를 살 돈도 부족해요."},
+    {"gameover.no_fish_sold", "물고기가 없고,\n상점에 아직 파는 물고기가 없어요."},
+    {"level_done.boss", "사이랙스"},
+    {"level_done.boss.info", "외계인 보스예요.\n마지막 방에서 기다리고 있어요."},
+    {"egghint.line", "알 조각 세 개를 사면 수조를 완성해요!"},
     // Minigames
     {"minigame.play", "플레이"},
     {"minigame.flappy", "파닥파닥 물고기"},

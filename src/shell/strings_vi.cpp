@@ -105,6 +105,14 @@ constexpr StringEntry kTable[] = {
     {"alien.squid_regen", "Mực Tâm Linh đang hồi phục!\nBắn lúc này sẽ giúp nó hồi máu: hãy đợi nó hết phát sáng."},
     {"boss.gameover_title", "Trò chơi kết thúc"},
     {"boss.gameover_body", "Cyrax đã bắt hết cá của bạn."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
+    {"nofish.collect", "Hết cá rồi!\nHãy nhặt xu rồi mua cá mới."},
+    {"gameover.no_money", "Không còn cá nào,\nvà không đủ tiền mua cá mới."},
+    {"gameover.no_fish_sold", "Không còn cá nào,\nvà cửa hàng chưa bán cá."},
+    {"level_done.boss", "Cyrax"},
+    {"level_done.boss.info", "Trùm người ngoài hành tinh.\nHắn chờ bạn ở phòng cuối."},
+    {"egghint.line", "Mua đủ ba mảnh trứng để hoàn thành bể!"},
     // Minigames
     {"minigame.play", "CHƠI"},
     {"minigame.flappy", "Cá Vẫy Vây"},
