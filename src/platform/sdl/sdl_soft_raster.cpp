@@ -61,7 +61,10 @@ SoftRaster::SoftRaster(SDL_Surface* target) : target_(target) {}
 
 SoftRaster::~SoftRaster() = default;
 
-void SoftRaster::DropSheets() { sheets_.clear(); }
+void SoftRaster::DropSheets() {
+  sheets_.clear();
+  opacity_.clear();
+}
 
 size_t SoftRaster::SheetsLoaded() const {
   size_t n = 0;
@@ -101,6 +104,26 @@ void SoftRaster::Clear(const Color& c) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch);
     std::fill(row, row + target_->w, p);
   }
+}
+
+bool SoftRaster::Covers(const DrawItem& it) {
+  if (it.kind != DrawKind::Quad || it.sheet < 0 || it.rotation != 0.0f || Byte(it.color.a) != 255) return false;
+  const float left = it.pos.x - it.pivot.x * it.size.x, top = it.pos.y - (1.0f - it.pivot.y) * it.size.y;
+  if (left > 0.0f || top > 0.0f || left + it.size.x < static_cast<float>(target_->w) ||
+      top + it.size.y < static_cast<float>(target_->h))
+    return false;
+  for (const Opacity& o : opacity_)
+    if (o.sheet == it.sheet && o.src.x == it.src.x && o.src.y == it.src.y && o.src.w == it.src.w && o.src.h == it.src.h)
+      return o.opaque;
+  SheetPixels* sheet = SheetOf(it.sheet);
+  const SheetView image = sheet ? sheet->View() : SheetView{};
+  bool opaque = image.Ok();
+  const int x0 = static_cast<int>(it.src.x), y0 = static_cast<int>(it.src.y);
+  const int x1 = static_cast<int>(std::ceil(it.src.x + it.src.w)), y1 = static_cast<int>(std::ceil(it.src.y + it.src.h));
+  for (int y = y0; y < y1 && opaque; ++y)
+    for (int x = x0; x < x1 && opaque; ++x) opaque = image.At(x, y) >> 24 == 255;
+  opacity_.push_back({it.sheet, it.src, opaque});
+  return opaque;
 }
 
 void SoftRaster::Paint(const DrawItem& it) {

@@ -26,6 +26,11 @@ class SoftRaster {
 
   // Fills the whole target with an opaque colour.
   void Clear(const Color& c);
+  // Starts a frame without clearing, for one whose first item covers the target (see Covers).
+  void Begin() { touched_ = 0; }
+  // The item paints every pixel of the target opaque: an upright, untinted quad over all of it
+  // whose picture has no see-through pixel.
+  bool Covers(const DrawItem& it);
   // Paints one quad or sliced quad (text items are not this painter's).
   void Paint(const DrawItem& it);
   // Forgets the decoded sheets; they load again on next use.
@@ -51,6 +56,12 @@ class SoftRaster {
 
   SDL_Surface* target_;
   std::vector<Sheet> sheets_;
+  struct Opacity {
+    int sheet;
+    Rect src;
+    bool opaque;
+  };
+  std::vector<Opacity> opacity_;  // pictures looked at by Covers
   std::vector<int> columns_;  // source column per destination column of the piece being painted
   uint64_t touched_ = 0;
 };
