@@ -93,14 +93,21 @@ void BM_TankRender(benchmark::State& state) {
 BENCHMARK(BM_TankRender)->Args({1280, 720})->Args({2340, 1080})->Unit(benchmark::kMillisecond);
 
 // The memory-bandwidth floor of a frame: one copy of a whole 32-bit frame of the same size, to
-// read BM_TankRender as a multiple of it.
+// read BM_TankRender as a multiple of it. The copies walk a ring of frames larger than the
+// caches, so each one goes to memory as a frame on its way to the screen does.
 void BM_FrameCopy(benchmark::State& state) {
   const size_t bytes = static_cast<size_t>(state.range(0)) * static_cast<size_t>(state.range(1)) * 4;
-  std::vector<unsigned char> from(bytes, 0x5a), to(bytes, 0);
+  constexpr size_t kRingBytes = size_t{256} << 20;
+  const size_t frames = std::max<size_t>(2, kRingBytes / bytes);
+  std::vector<unsigned char> ring(frames * bytes, 0x5a);
+  size_t i = 0;
   for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
+    unsigned char* from = ring.data() + (i % frames) * bytes;
+    unsigned char* to = ring.data() + ((i + frames / 2) % frames) * bytes;
+    std::memcpy(to, from, bytes);
+    benchmark::DoNotOptimize(to);
     benchmark::ClobberMemory();
+    ++i;
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }

@@ -78,6 +78,8 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   SDL_GetRendererInfo(sdl_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   if (!renderer_) renderer_ = std::make_unique<SdlRenderer>(sdl_);
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  realWait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
   Fonts::Init(Assets::Dir() + "/fonts");
   std::string prefs = o.prefsPath;
   if (prefs.empty()) {
@@ -194,6 +196,25 @@ void SdlApp::OnWindowEvent(const SDL_WindowEvent& e) {
   }
 }
 
+void SdlApp::WaitForInput(double seconds) {
+  // Drivers that can sleep until an event (desktop windows) do; the others (offscreen, phones
+  // on this SDL) would wake every millisecond to look, so they look every few instead.
+  if (realWait_) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+    return;
+  }
+  constexpr Uint32 kLookMs = 8;
+  const uint64_t until = SDL_GetPerformanceCounter() + static_cast<uint64_t>(seconds * SDL_GetPerformanceFrequency());
+  for (;;) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= until) return;
+    const double left = static_cast<double>(until - now) * 1000.0 / SDL_GetPerformanceFrequency();
+    SDL_Delay(std::min(kLookMs, static_cast<Uint32>(left) + 1));
+  }
+}
+
 bool SdlApp::Step() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -231,7 +252,7 @@ bool SdlApp::Step() {
     // Nothing new on screen: sleep until input comes or the next frame is due; paused, a still
     // screen waits longer, as only input or an unscaled call can change it.
     const double wait = engine_->GetClock().scale <= 0.0f ? kStillWait : kFallbackFrame - spent;
-    if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
+    if (wait > 0.001) WaitForInput(wait);
   } else if (spent < kFallbackFrame - 0.002) {
     SDL_Delay(static_cast<Uint32>((kFallbackFrame - spent) * 1000.0));
   }

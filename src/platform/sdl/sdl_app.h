@@ -63,11 +63,14 @@ class SdlApp {
   void ShowNoScene();
   // Paints into the window's own surface; false when it has none.
   bool OpenSoftware();
+  // Sleeps until an event is queued or the time is up.
+  void WaitForInput(double seconds);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   bool vsync_ = false;
   bool software_ = false;  // our painter into the window's surface
+  bool realWait_ = false;  // the video driver sleeps until an event instead of polling
   int surfaceW_ = 0, surfaceH_ = 0;
   uint64_t drawnDigest_ = 0;  // of the frame on screen
   bool mustDraw_ = true;      // the screen needs painting whatever the list holds
