@@ -258,13 +258,35 @@ void Engine::Sweep() {
   PruneRoutines();
   std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return !Resolve(t->owner); });
   auto dead = [](const Entity* e) { return e->IsDestroyed(); };
+  // Only the indexes that held something removed are compacted: with a big crowd a coin gone
+  // every frame would otherwise walk every list.
+  std::vector<bool> types(classIndex_.size(), false);
+  std::vector<const std::string*> tags;
+  bool behaviours = false;
+  auto mark = [&](Component* c) {
+    if (c->typeId_ < types.size()) types[c->typeId_] = true;
+    behaviours |= c->isBehaviour_;
+  };
+  auto markObject = [&](auto& self, SceneObject* o) -> void {
+    bool known = false;
+    for (const std::string* t : tags) known = known || *t == o->tag_;
+    if (!known) tags.push_back(&o->tag_);
+    for (Component* c : o->components_) mark(c);
+    for (SceneObject* child : o->children_) self(self, child);
+  };
+  for (Component* c : deadComponents) mark(c);
+  for (SceneObject* o : deadObjects) markObject(markObject, o);
   std::erase_if(objects_, dead);
-  for (auto& [tag, list] : tagIndex_) std::erase_if(list, dead);
-  for (auto& list : classIndex_) std::erase_if(list, dead);
-  std::erase_if(fixedList_, dead);
-  std::erase_if(frameList_, dead);
-  std::erase_if(lateList_, dead);
-  std::erase_if(pointerList_, dead);
+  for (const std::string* t : tags)
+    if (auto it = tagIndex_.find(*t); it != tagIndex_.end()) std::erase_if(it->second, dead);
+  for (size_t i = 0; i < types.size(); ++i)
+    if (types[i]) std::erase_if(classIndex_[i], dead);
+  if (behaviours) {
+    std::erase_if(fixedList_, dead);
+    std::erase_if(frameList_, dead);
+    std::erase_if(lateList_, dead);
+    std::erase_if(pointerList_, dead);
+  }
   std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !Resolve(d.object); });
   for (Component* c : deadComponents) {
     std::erase(c->owner_->components_, c);
