@@ -218,6 +218,7 @@ class Engine {
   std::vector<Handle> pendingCreate_;
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // finished entries, reused
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<SceneObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;

@@ -158,6 +158,37 @@ void Engine::RunTimers() {
 
 // ---- routines ----
 
+namespace {
+constexpr size_t kFrameGrain = 64;
+constexpr size_t kFrameClasses = 32;  // frames up to 2 KiB are recycled, bigger ones are rare
+struct FreeFrame {
+  FreeFrame* next;
+};
+thread_local FreeFrame* t_freeFrames[kFrameClasses] = {};
+}  // namespace
+
+void* AllocateRoutineFrame(std::size_t size) {
+  const size_t c = (size + kFrameGrain - 1) / kFrameGrain;
+  if (c == 0 || c > kFrameClasses) return ::operator new(size);
+  FreeFrame*& head = t_freeFrames[c - 1];
+  if (FreeFrame* f = head) {
+    head = f->next;
+    return f;
+  }
+  return ::operator new(c * kFrameGrain);
+}
+
+void FreeRoutineFrame(void* p, std::size_t size) noexcept {
+  const size_t c = (size + kFrameGrain - 1) / kFrameGrain;
+  if (c == 0 || c > kFrameClasses) {
+    ::operator delete(p);
+    return;
+  }
+  auto* f = static_cast<FreeFrame*>(p);
+  f->next = t_freeFrames[c - 1];
+  t_freeFrames[c - 1] = f;
+}
+
 void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
   auto& clock = Engine::Current().GetClock();
@@ -167,7 +198,14 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
 }
 
 RoutineId Engine::AddRoutine(Behaviour& owner, Routine r) {
-  auto e = std::make_unique<RoutineEntry>();
+  std::unique_ptr<RoutineEntry> e;
+  if (!spareRoutines_.empty()) {
+    e = std::move(spareRoutines_.back());
+    spareRoutines_.pop_back();
+    *e = RoutineEntry{};
+  } else {
+    e = std::make_unique<RoutineEntry>();
+  }
   e->owner = owner.GetHandle();
   e->h = r.Release();
   e->id = nextRoutineId_++;
@@ -221,11 +259,18 @@ void Engine::RunRoutines() {
 }
 
 void Engine::PruneRoutines() {
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
-    if (!r->stopped || r->running) return false;
-    r->h.destroy();
-    return true;
-  });
+  size_t kept = 0;
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    std::unique_ptr<RoutineEntry>& r = routines_[i];
+    if (r->stopped && !r->running) {
+      r->h.destroy();
+      spareRoutines_.push_back(std::move(r));
+    } else {
+      if (kept != i) routines_[kept] = std::move(r);
+      ++kept;
+    }
+  }
+  routines_.resize(kept);
 }
 
 // ---- removal ----
