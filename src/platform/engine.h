@@ -219,6 +219,13 @@ class Engine {
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // finished entries, reused
+  struct SweepScratch {
+    std::vector<SceneObject*> deadObjects, objects;
+    std::vector<Component*> deadComponents, components;
+    std::vector<bool> types;
+    std::vector<const std::string*> tags;
+  };
+  SweepScratch sweepScratch_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<SceneObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;

@@ -277,13 +277,18 @@ void Engine::PruneRoutines() {
 
 void Engine::Sweep() {
   if (doomedObjects_.empty() && doomedComponents_.empty()) return;
-  std::vector<SceneObject*> deadObjects;
-  std::vector<Component*> deadComponents;
+  // The lists are kept between sweeps so a steady frame does not allocate them (a sweep started
+  // from a removal hook finds them taken and makes its own).
+  SweepScratch s = std::move(sweepScratch_);
+  std::vector<SceneObject*>& deadObjects = s.deadObjects;
+  std::vector<Component*>& deadComponents = s.deadComponents;
+  std::vector<SceneObject*>& objs = s.objects;
+  std::vector<Component*>& comps = s.components;
   // Removal hooks may remove more; run until nothing new is doomed.
   while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
-    std::vector<SceneObject*> objs;
+    objs.clear();
     objs.swap(doomedObjects_);
-    std::vector<Component*> comps;
+    comps.clear();
     comps.swap(doomedComponents_);
     for (Component* c : comps) {
       if (c->owner_->destroyed_) continue;  // goes with its object
@@ -305,8 +310,10 @@ void Engine::Sweep() {
   auto dead = [](const Entity* e) { return e->IsDestroyed(); };
   // Only the indexes that held something removed are compacted: with a big crowd a coin gone
   // every frame would otherwise walk every list.
-  std::vector<bool> types(classIndex_.size(), false);
-  std::vector<const std::string*> tags;
+  std::vector<bool>& types = s.types;
+  types.assign(classIndex_.size(), false);
+  std::vector<const std::string*>& tags = s.tags;
+  tags.clear();
   bool behaviours = false;
   auto mark = [&](Component* c) {
     if (c->typeId_ < types.size()) types[c->typeId_] = true;
@@ -340,6 +347,12 @@ void Engine::Sweep() {
   }
   for (SceneObject* o : deadObjects) FreeObject(o);
   stats_.liveObjects = objects_.size();
+  deadObjects.clear();
+  deadComponents.clear();
+  objs.clear();
+  comps.clear();
+  tags.clear();
+  sweepScratch_ = std::move(s);
 }
 
 void Engine::FinishComponent(Component& c) {
