@@ -45,11 +45,6 @@ void BM_CrowdFrame(benchmark::State& state) {
     return;
   }
   const int n = static_cast<int>(state.range(0));
-  std::vector<aq::Guppy_CS*> guppies;
-  for (int i = 0; i < n; ++i) {
-    aq::SceneObject* g = aq::Instantiate("guppy", {aq::Random::Range(-3.0f, 3.0f), aq::Random::Range(-1.5f, 1.2f)});
-    guppies.push_back(g->GetComponent<aq::Guppy_CS>());
-  }
   app.Frame();
   // No aliens: the tank's schedule (handed over at creation) would bring them after a minute, and
   // by the long runs of the small case they would have eaten the whole crowd.
@@ -58,14 +53,28 @@ void BM_CrowdFrame(benchmark::State& state) {
     tank->enemiesSpawnTime.clear();
     tank->enemiesSpawned.clear();
   }
-  // A spread of sizes and hunger, so wandering, chasing and coin drops all happen.
-  for (int i = 0; i < n; ++i) {
-    guppies[static_cast<size_t>(i)]->HungryMeter = aq::Random::Range(15.0f, 40.0f);
-    if (i % 4 == 0) guppies[static_cast<size_t>(i)]->FishState = aq::guppy_state::kMedium;
+  // The crowd arrives over the settle frames, as fish come a few at a time in play: each one's
+  // once-a-second checks (coin drops) fall on a frame of their own, not all on one. A spread of
+  // sizes and hunger, so wandering, chasing and coin drops all happen.
+  constexpr int kSettleFrames = 300;
+  int made = 0;
+  std::vector<aq::Guppy_CS*> arrived;
+  for (int i = 0; i < kSettleFrames; ++i) {
+    arrived.clear();
+    for (const int due = n * (i + 1) / kSettleFrames; made < due; ++made) {
+      aq::SceneObject* o = aq::Instantiate("guppy", {aq::Random::Range(-3.0f, 3.0f), aq::Random::Range(-1.5f, 1.2f)});
+      arrived.push_back(o->GetComponent<aq::Guppy_CS>());
+    }
+    app.Frame();  // their creation hooks set them up; then the spread is given
+    for (size_t k = 0; k < arrived.size(); ++k) {
+      arrived[k]->HungryMeter = aq::Random::Range(15.0f, 40.0f);
+      if ((made - static_cast<int>(arrived.size()) + static_cast<int>(k)) % 4 == 0)
+        arrived[k]->FishState = aq::guppy_state::kMedium;
+    }
+    if (i % kUpkeepFrames == 0) Upkeep();
   }
-  KeepFood();
   // Settle: every repeating call and routine running, the first coins on the floor.
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < kSettleFrames; ++i) {
     app.Frame();
     if (i % kUpkeepFrames == 0) Upkeep();
   }
