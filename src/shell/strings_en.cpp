@@ -100,6 +100,24 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Made by our small studio: code, art and sound, all our own."},
     {"thanks.line3", "Finish the run to collect your shells."},
     {"thanks.finish", "Finish the run"},
+    // Minigames
+    {"minigame.play", "PLAY"},
+    {"minigame.flappy", "Flappy Fish"},
+    {"minigame.fishing", "Shell Fishing"},
+    {"minigame.locked1", "Finish tank 2-5"},
+    {"minigame.locked2", "Finish tank 3-5"},
+    {"flappy.score", "Score: "},
+    {"flappy.best", "BEST: "},
+    {"flappy.tap_to_start", "Tap to start"},
+    {"flappy.how_to", "Tap to swim up and slip through the gaps!"},
+    {"flappy.game_over", "Game over"},
+    {"flappy.again", "Play again"},
+    {"flappy.menu", "Menu"},
+    {"fishing.time", "Time Remaining: "},
+    {"fishing.title", "Shell Fishing"},
+    {"fishing.how_to", "Tap when the hook points at a shell."},
+    {"fishing.minute", "You have one minute!"},
+    {"fishing.caught", "Shells caught"},
 };
 }  // namespace
 

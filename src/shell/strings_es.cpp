@@ -102,6 +102,24 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Nuestro pequeño estudio lo hizo todo: código, arte y sonido."},
     {"thanks.line3", "Termina la partida para recoger tus conchas."},
     {"thanks.finish", "Terminar partida"},
+    // Minigames
+    {"minigame.play", "JUGAR"},
+    {"minigame.flappy", "Pez Saltarín"},
+    {"minigame.fishing", "Pesca de Conchas"},
+    {"minigame.locked1", "Supera el tanque 2-5"},
+    {"minigame.locked2", "Supera el tanque 3-5"},
+    {"flappy.score", "Puntos: "},
+    {"flappy.best", "MEJOR: "},
+    {"flappy.tap_to_start", "Toca para empezar"},
+    {"flappy.how_to", "¡Toca para subir y pasa por los huecos!"},
+    {"flappy.game_over", "Fin del juego"},
+    {"flappy.again", "Otra vez"},
+    {"flappy.menu", "Menú"},
+    {"fishing.time", "Tiempo restante: "},
+    {"fishing.title", "Pesca de Conchas"},
+    {"fishing.how_to", "Toca cuando el anzuelo apunte a una concha."},
+    {"fishing.minute", "¡Tienes un minuto!"},
+    {"fishing.caught", "Conchas pescadas"},
 };
 }  // namespace
 

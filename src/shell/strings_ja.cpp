@@ -100,6 +100,24 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "小さなスタジオが、コードも絵も音もすべて手作りしました。"},
     {"thanks.line3", "プレイを終えて貝がらを受け取ろう。"},
     {"thanks.finish", "プレイを終える"},
+    // Minigames
+    {"minigame.play", "プレイ"},
+    {"minigame.flappy", "パタパタフィッシュ"},
+    {"minigame.fishing", "貝つり"},
+    {"minigame.locked1", "タンク2-5をクリア"},
+    {"minigame.locked2", "タンク3-5をクリア"},
+    {"flappy.score", "スコア: "},
+    {"flappy.best", "ベスト: "},
+    {"flappy.tap_to_start", "タップでスタート"},
+    {"flappy.how_to", "タップで上へ！すき間をくぐろう"},
+    {"flappy.game_over", "ゲームオーバー"},
+    {"flappy.again", "もう一度"},
+    {"flappy.menu", "メニュー"},
+    {"fishing.time", "残り時間: "},
+    {"fishing.title", "貝つり"},
+    {"fishing.how_to", "フックが貝を向いたらタップ！"},
+    {"fishing.minute", "制限時間は1分！"},
+    {"fishing.caught", "つった貝"},
 };
 }  // namespace
 

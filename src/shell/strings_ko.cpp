@@ -100,6 +100,24 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "작은 스튜디오가 코드, 그림, 소리까지 모두 직접 만들었어요."},
     {"thanks.line3", "플레이를 마치고 조개껍데기를 받으세요."},
     {"thanks.finish", "플레이 마치기"},
+    // Minigames
+    {"minigame.play", "플레이"},
+    {"minigame.flappy", "파닥파닥 물고기"},
+    {"minigame.fishing", "조개 낚시"},
+    {"minigame.locked1", "수조 2-5 클리어"},
+    {"minigame.locked2", "수조 3-5 클리어"},
+    {"flappy.score", "점수: "},
+    {"flappy.best", "최고: "},
+    {"flappy.tap_to_start", "탭하여 시작"},
+    {"flappy.how_to", "탭해서 위로! 틈새를 빠져나가요"},
+    {"flappy.game_over", "게임 오버"},
+    {"flappy.again", "다시 하기"},
+    {"flappy.menu", "메뉴"},
+    {"fishing.time", "남은 시간: "},
+    {"fishing.title", "조개 낚시"},
+    {"fishing.how_to", "갈고리가 조개를 가리킬 때 탭!"},
+    {"fishing.minute", "제한 시간은 1분!"},
+    {"fishing.caught", "낚은 조개"},
 };
 }  // namespace
 
