@@ -103,34 +103,46 @@ void Animator::Bind() {
   if (bound_ == controller && slots_.size() == want) return;
   if (bound_) {
     const auto& names = bound_->Resolve().parameters;
-    for (size_t i = 0; i < slots_.size() && i < names.size(); ++i) params_[names[i]] = slots_[i];
+    for (size_t i = 0; i < slots_.size() && i < names.size(); ++i) {
+      if (auto* p = FindLoose(names[i])) p->second = slots_[i];
+      else params_.emplace_back(names[i], slots_[i]);
+    }
   }
   bound_ = controller;
   slots_.assign(want, Param{});
   if (!controller) return;
   const auto& names = controller->Resolve().parameters;
   for (size_t i = 0; i < want; ++i) {
-    auto it = params_.find(names[i]);
-    if (it == params_.end()) continue;
-    slots_[i] = it->second;
-    params_.erase(it);
+    auto* p = FindLoose(names[i]);
+    if (!p) continue;
+    slots_[i] = p->second;
+    params_.erase(params_.begin() + (p - params_.data()));
   }
 }
 
 Animator::Param& Animator::ParamRef(std::string_view n) {
   Bind();
   if (const int slot = controller ? controller->ParameterSlot(n) : -1; slot >= 0) return slots_[static_cast<size_t>(slot)];
-  auto it = params_.find(n);
-  if (it == params_.end()) it = params_.emplace(std::string(n), Param{}).first;
-  return it->second;
+  if (auto* p = FindLoose(n)) return p->second;
+  return params_.emplace_back(std::string(n), Param{}).second;
 }
 const Animator::Param* Animator::FindParam(std::string_view n) const {
   if (bound_ == controller && controller) {
     const int slot = controller->ParameterSlot(n);
     if (slot >= 0 && static_cast<size_t>(slot) < slots_.size()) return &slots_[static_cast<size_t>(slot)];
   }
-  auto it = params_.find(n);
-  return it == params_.end() ? nullptr : &it->second;
+  const auto* p = FindLoose(n);
+  return p ? &p->second : nullptr;
+}
+std::pair<std::string, Animator::Param>* Animator::FindLoose(std::string_view n) {
+  for (auto& p : params_)
+    if (p.first == n) return &p;
+  return nullptr;
+}
+const std::pair<std::string, Animator::Param>* Animator::FindLoose(std::string_view n) const {
+  for (const auto& p : params_)
+    if (p.first == n) return &p;
+  return nullptr;
 }
 void Animator::SetBool(std::string_view n, bool v) { ParamRef(n) = {v ? 1.0f : 0.0f, false}; }
 void Animator::SetInteger(std::string_view n, int v) { ParamRef(n) = {static_cast<float>(v), false}; }

@@ -122,11 +122,6 @@ class Animator final : public Component {
     float value = 0.0f;
     bool trigger = false;
   };
-  // Parameters are set by name on every step: look them up without building strings.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   void OnAttached() override;
   void Enter(const AnimatorState* s, float normalizedTime);
   bool ConditionsHold(const AnimatorTransition& t) const;
@@ -136,7 +131,10 @@ class Animator final : public Component {
   void Bind();
   Param& ParamRef(std::string_view name);
   const Param* FindParam(std::string_view name) const;
-  std::unordered_map<std::string, Param, NameHash, std::equal_to<>> params_;
+  // The few parameters no condition reads (or set before the controller came), by name.
+  std::vector<std::pair<std::string, Param>> params_;
+  std::pair<std::string, Param>* FindLoose(std::string_view name);
+  const std::pair<std::string, Param>* FindLoose(std::string_view name) const;
   std::vector<Param> slots_;
   std::shared_ptr<const AnimatorController> bound_;
   Handle renderer_;
