@@ -224,8 +224,10 @@ class Engine {
     std::vector<Component*> deadComponents, components;
     std::vector<bool> types;
     std::vector<const std::string*> tags;
+    std::vector<const Entity*> gone;
   };
   SweepScratch sweepScratch_;
+  size_t cancelledTimers_ = 0;  // timers ended since they were last swept out
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<SceneObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;

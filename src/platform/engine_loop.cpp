@@ -110,7 +110,10 @@ void Engine::AddTimer(Behaviour& owner, std::string_view name, double delay, dou
 
 void Engine::CancelTimers(const Behaviour& owner, std::string_view name, bool all) {
   for (auto& t : timers_)
-    if (t->owner == owner.GetHandle() && (all || t->name == name)) t->cancelled = true;
+    if (!t->cancelled && t->owner == owner.GetHandle() && (all || t->name == name)) {
+      t->cancelled = true;
+      ++cancelledTimers_;
+    }
 }
 
 bool Engine::HasTimer(const Behaviour& owner, std::string_view name) const {
@@ -138,22 +141,29 @@ void Engine::RunTimers() {
   std::sort(scratch_.begin(), scratch_.end(), [&](size_t a, size_t b) {
     return timers_[a]->due != timers_[b]->due ? timers_[a]->due < timers_[b]->due : timers_[a]->seq < timers_[b]->seq;
   });
-  bool any = !scratch_.empty();
   for (size_t k = 0; k < scratch_.size(); ++k) {
     Timer* t = timers_[scratch_[k]].get();
     if (t->cancelled) continue;
     if (!Resolve(t->owner)) {
       t->cancelled = true;
+      ++cancelledTimers_;
       continue;
     }
-    if (t->period < 0) t->cancelled = true;
-    else t->due += t->period;
+    if (t->period < 0) {
+      t->cancelled = true;
+      ++cancelledTimers_;
+    } else {
+      t->due += t->period;
+    }
     // Timers are boxed and only swept below, so calling in place is safe when the call cancels
     // or adds timers; no copy of the function per call.
     t->fn();
   }
-  if (any || timers_.size() > 64)
+  // Only when something ended: with a crowd, some timer fires every frame.
+  if (cancelledTimers_ > 0) {
+    cancelledTimers_ = 0;
     std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return t->cancelled || !Resolve(t->owner); });
+  }
 }
 
 // ---- routines ----
@@ -307,27 +317,33 @@ void Engine::Sweep() {
     if (!Resolve(r->owner)) r->stopped = true;
   PruneRoutines();
   std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return !Resolve(t->owner); });
-  auto dead = [](const Entity* e) { return e->IsDestroyed(); };
-  // Only the indexes that held something removed are compacted: with a big crowd a coin gone
-  // every frame would otherwise walk every list.
+  // Only the indexes that held something removed are compacted, and against a sorted list of
+  // what was removed: with a big crowd a coin goes every frame, and reading every entity of every
+  // list to ask would miss the cache on each.
   std::vector<bool>& types = s.types;
   types.assign(classIndex_.size(), false);
   std::vector<const std::string*>& tags = s.tags;
   tags.clear();
+  std::vector<const Entity*>& gone = s.gone;
+  gone.clear();
   bool behaviours = false;
   auto mark = [&](Component* c) {
     if (c->typeId_ < types.size()) types[c->typeId_] = true;
     behaviours |= c->isBehaviour_;
+    gone.push_back(c);
   };
   auto markObject = [&](auto& self, SceneObject* o) -> void {
     bool known = false;
     for (const std::string* t : tags) known = known || *t == o->tag_;
     if (!known) tags.push_back(&o->tag_);
+    gone.push_back(o);
     for (Component* c : o->components_) mark(c);
     for (SceneObject* child : o->children_) self(self, child);
   };
   for (Component* c : deadComponents) mark(c);
   for (SceneObject* o : deadObjects) markObject(markObject, o);
+  std::sort(gone.begin(), gone.end(), std::less<const Entity*>());
+  auto dead = [&gone](const Entity* e) { return std::binary_search(gone.begin(), gone.end(), e, std::less<const Entity*>()); };
   std::erase_if(objects_, dead);
   for (const std::string* t : tags)
     if (auto it = tagIndex_.find(*t); it != tagIndex_.end()) std::erase_if(it->second, dead);
@@ -352,6 +368,7 @@ void Engine::Sweep() {
   objs.clear();
   comps.clear();
   tags.clear();
+  gone.clear();
   sweepScratch_ = std::move(s);
 }
 
