@@ -6,6 +6,7 @@
 #   BM_CrowdFrame/10000    p99 frame <= 16 ms, worst frame <= 33 ms
 #   BM_CrowdFrame          cost per creature (median frame / N) within 2x from 100 to 10,000
 #   BM_BusyTankFrame       simulation and draw list of a busy tank <= 0.05 ms
+#   BM_BusyTankFrameWorld4 the same in world 4 (births, hunters) <= 1 ms
 #   BM_TankRender          painting it in software <= 6x BM_FrameCopy of the same size, at
 #                          1280 x 720 and 2340 x 1080
 #   BM_PausedTankWindow    a paused tank in the window < 2 % of a core
@@ -16,7 +17,7 @@ core="${AQ_BENCH_CORE:-0}"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-taskset -c "$core" "$bin/aqbench" --benchmark_filter='BM_BusyTankFrame|BM_TankRender|BM_FrameCopy|BM_CrowdFrame' \
+taskset -c "$core" "$bin/aqbench" --benchmark_filter='BM_BusyTankFrame|BM_BusyTankFrameWorld4|BM_TankRender|BM_FrameCopy|BM_CrowdFrame' \
   --benchmark_format=json --benchmark_out="$tmp/frames.json" --benchmark_out_format=json >/dev/null 2>"$tmp/err"
 # The window brings SDL up and down: a process of its own.
 taskset -c "$core" "$bin/aqbench" --benchmark_filter='BM_PausedTankWindow' \
@@ -63,6 +64,7 @@ per = [b["us_per_creature"] for b in crowd.values()]
 judge("crowd cost a creature, most/least", max(per) / min(per), 2, "x")
 busy = find("BM_BusyTankFrame")
 judge("BM_BusyTankFrame", ms(busy), 0.05, "ms", f" [{busy['allocs_per_frame']:.1f} allocations a frame]")
+judge("BM_BusyTankFrameWorld4", ms(find("BM_BusyTankFrameWorld4")), 1, "ms")
 for size in ("1280/720", "2340/1080"):
     paint, copy = ms(find(f"BM_TankRender/{size}")), ms(find(f"BM_FrameCopy/{size}"))
     judge(f"BM_TankRender/{size} / frame copy", paint / copy, 6, "x", f" [{paint:.2f} ms / {copy:.3f} ms]")

@@ -100,6 +100,14 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Made by our small studio: code, art and sound, all our own."},
     {"thanks.line3", "Finish the run to collect your shells."},
     {"thanks.finish", "Finish the run"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "No fish left!\nBuy a new fish from the shop above."},
+    {"nofish.collect", "No fish left!\nCollect the coins, then buy a new fish."},
+    {"gameover.no_money", "No fish left, and not enough\nmoney for a new one."},
+    {"gameover.no_fish_sold", "No fish left, and the shop\nhas no fish for sale yet."},
+    {"level_done.boss", "Cyrax"},
+    {"level_done.boss.info", "The alien boss. He waits for\nyou in the last room."},
+    {"egghint.line", "Buy all three egg pieces to finish the tank!"},
     // Minigames
     {"minigame.play", "PLAY"},
     {"minigame.flappy", "Flappy Fish"},

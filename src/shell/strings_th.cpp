@@ -100,6 +100,14 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "สร้างโดยสตูดิโอเล็ก ๆ ของเรา ทั้งโค้ด ภาพ และเสียง ทำเองทั้งหมด"},
     {"thanks.line3", "จบรอบนี้เพื่อรับเปลือกหอยของคุณ"},
     {"thanks.finish", "จบรอบนี้"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
+    {"nofish.collect", "ปลาหมดแล้ว!\nเก็บเหรียญแล้วซื้อปลาตัวใหม่"},
+    {"gameover.no_money", "ไม่มีปลาเหลือแล้ว\nและเงินไม่พอซื้อปลาตัวใหม่"},
+    {"gameover.no_fish_sold", "ไม่มีปลาเหลือแล้ว\nและร้านค้ายังไม่มีปลาขาย"},
+    {"level_done.boss", "ไซแรกซ์"},
+    {"level_done.boss.info", "หัวหน้าเอเลี่ยน\nรอคุณอยู่ในห้องสุดท้าย"},
+    {"egghint.line", "ซื้อชิ้นไข่ให้ครบสามชิ้นเพื่อผ่านตู้นี้!"},
     // Minigames
     {"minigame.play", "เล่น"},
     {"minigame.flappy", "ปลากระพือ"},
