@@ -273,8 +273,12 @@ void SdlRenderer::CopyItem(const DrawItem& it, SDL_Texture* tex) {
 // the next quad so everything lands in the list's order.
 void SdlRenderer::DrawRaster(const DrawList& list) {
   SDL_RenderFlush(renderer_);
-  raster_->Clear(list.clearColor);
   const auto& items = list.Items();
+  // An opaque backdrop over everything paints every pixel anyway.
+  if (!items.empty() && raster_->Covers(items.front()))
+    raster_->Begin();
+  else
+    raster_->Clear(list.clearColor);
   bool queued = false;
   for (const DrawBatch& b : list.Batches()) {
     if (b.kind == DrawKind::Text) {
