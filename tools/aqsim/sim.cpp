@@ -13,6 +13,7 @@
 
 #include "app/game_registry.h"
 #include "aqsim/bot.h"
+#include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
@@ -236,6 +237,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     ho.screenHeight = o.shotH;
   }
   HeadlessApp app(ho);
+  if (!Assets::Problem().empty()) {
+    err << "aqsim: cannot start: " << Assets::Problem() << "\n";
+    return 1;
+  }
   Engine& engine = app.GetEngine();
   if (!o.locale.empty()) Locales::Pin(o.locale);
   struct Unpin {

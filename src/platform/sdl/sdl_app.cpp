@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_app.h"
 
+#include "platform/files.h"
+#include "platform/sdl/sdl_files.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -57,7 +60,11 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   }
   sdlUp_ = true;
   IMG_Init(IMG_INIT_PNG);
-  if (Assets::SpriteCount() == 0) Assets::Load();
+  SetFileSource(&SdlFiles::Instance());
+  if (Assets::SpriteCount() == 0 && !Assets::Load() && !Assets::Problem().empty()) {
+    LogError("aquarium: cannot start: " + Assets::Problem());
+    return false;
+  }
   window_ = SDL_CreateWindow("Aquarium", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
