@@ -22,7 +22,17 @@ class FileSource {
   virtual std::string ProgramDir() = 0;
 };
 
-// The backend's source; until one is set, every read fails with "no file source".
+// Files straight from the file system: headless runs, tools and tests, and the desktop's listing.
+class PosixFiles : public FileSource {
+ public:
+  bool ReadHead(const std::string& path, size_t n, std::string& bytes, std::string& why) override;
+  bool List(const std::string& dir, std::string_view suffix, std::vector<std::string>& names,
+            std::string& why) override;
+  std::string ProgramDir() override;
+  static PosixFiles& Instance();
+};
+
+// The backend's source; the file system until a backend sets its own (null sets it back).
 void SetFileSource(FileSource* source);
 FileSource& Files();
 

@@ -100,6 +100,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Made by our small studio: code, art and sound, all our own."},
     {"thanks.line3", "Finish the run to collect your shells."},
     {"thanks.finish", "Finish the run"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Progress cannot be saved right now. Play on: it is kept and saved later."},
 };
 }  // namespace
 

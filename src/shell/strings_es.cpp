@@ -102,6 +102,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Nuestro pequeño estudio lo hizo todo: código, arte y sonido."},
     {"thanks.line3", "Termina la partida para recoger tus conchas."},
     {"thanks.finish", "Terminar partida"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Ahora no se puede guardar el progreso. Sigue jugando: se guardará más tarde."},
 };
 }  // namespace
 

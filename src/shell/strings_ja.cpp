@@ -100,6 +100,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "小さなスタジオが、コードも絵も音もすべて手作りしました。"},
     {"thanks.line3", "プレイを終えて貝がらを受け取ろう。"},
     {"thanks.finish", "プレイを終える"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "今は進行状況を保存できません。このまま遊べます。あとで保存します。"},
 };
 }  // namespace
 

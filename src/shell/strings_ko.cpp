@@ -100,6 +100,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "작은 스튜디오가 코드, 그림, 소리까지 모두 직접 만들었어요."},
     {"thanks.line3", "플레이를 마치고 조개껍데기를 받으세요."},
     {"thanks.finish", "플레이 마치기"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "지금은 진행 상황을 저장할 수 없어요. 계속 플레이하세요. 나중에 저장됩니다."},
 };
 }  // namespace
 

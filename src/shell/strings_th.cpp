@@ -100,6 +100,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "สร้างโดยสตูดิโอเล็ก ๆ ของเรา ทั้งโค้ด ภาพ และเสียง ทำเองทั้งหมด"},
     {"thanks.line3", "จบรอบนี้เพื่อรับเปลือกหอยของคุณ"},
     {"thanks.finish", "จบรอบนี้"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "ตอนนี้บันทึกความคืบหน้าไม่ได้ เล่นต่อได้เลย จะบันทึกให้ภายหลัง"},
 };
 }  // namespace
 

@@ -101,6 +101,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Studio nhỏ của chúng tôi tự làm tất cả: mã, hình và âm thanh."},
     {"thanks.line3", "Kết thúc lượt chơi để nhận vỏ sò."},
     {"thanks.finish", "Kết thúc lượt chơi"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Hiện không thể lưu tiến trình. Cứ chơi tiếp: tiến trình được giữ và lưu sau."},
 };
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/assets.h"
-#include "platform/headless/posix_files.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #if __has_include("platform/sdl/sdl_sheet_pixels.h")
 #include "platform/sdl/sdl_sheet_pixels.h"
@@ -46,7 +46,6 @@ std::string Read(const fs::path& p) {
 class AssetDamage : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetFileSource(&PosixFiles::Instance());
     dir = fs::temp_directory_path() / ("aq-assets-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "sprites");

@@ -52,8 +52,6 @@ std::string Echo(const std::string& v) {
 constexpr double kMaxSeconds = 7 * 24 * 3600.0;
 constexpr double kMaxCoordinate = 1e6;
 
-bool KnownScene(const std::string& name) { return !name.empty() && Scenes::Find(name) != nullptr; }
-
 bool ParseKeyValue(const std::string& s, std::pair<std::string, std::string>& kv) {
   auto eq = s.find('=');
   if (eq == std::string::npos || eq == 0) return false;
@@ -130,7 +128,7 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
     std::string v;
     if (a == "--scene") {
       if (!need(o.scene)) return std::nullopt;
-      if (!KnownScene(o.scene)) return error = "--scene: unknown scene " + Echo(o.scene), std::nullopt;
+      if (o.scene.empty()) return error = "--scene needs a scene name", std::nullopt;
     } else if (a == "--seconds") {
       double s;
       if (!need(v)) return std::nullopt;
@@ -170,7 +168,7 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       o.traceEvery = s;
     } else if (a == "--until-scene") {
       if (!need(o.untilScene)) return std::nullopt;
-      if (!KnownScene(o.untilScene)) return error = "--until-scene: unknown scene " + Echo(o.untilScene), std::nullopt;
+      if (o.untilScene.empty()) return error = "--until-scene needs a scene name", std::nullopt;
     } else if (a == "--until-pref") {
       std::pair<std::string, std::string> kv;
       if (!need(v)) return std::nullopt;
@@ -220,6 +218,12 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   }
   if (!Scenes::Find(scene)) {
     err << "unknown scene " << Echo(scene) << "\n";
+    return 2;
+  }
+  // Scene names are checked here, where every scene is registered: a stop that can never hold
+  // would run to the end silently.
+  if (!o.untilScene.empty() && !Scenes::Find(o.untilScene)) {
+    err << "--until-scene: unknown scene " << Echo(o.untilScene) << "\n";
     return 2;
   }
   // A file the user names is refused, not moved aside: that is only for the game's own save.

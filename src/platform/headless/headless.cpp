@@ -3,15 +3,12 @@
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "platform/files.h"
-#include "platform/headless/posix_files.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 
 namespace aq {
 
 HeadlessApp::HeadlessApp(const HeadlessOptions& o) {
-  if (!dynamic_cast<PosixFiles*>(&Files())) SetFileSource(&PosixFiles::Instance());
   if (o.loadAssets && Assets::SpriteCount() == 0) Assets::Load();
   Prefs::Close();
   if (!o.prefsPath.empty()) Prefs::Open(o.prefsPath);

@@ -37,6 +37,7 @@ SdlApp::~SdlApp() {
   Mixer::SetDevice(nullptr);
   audio_.reset();
   Prefs::Close();
+  SetFileSource(nullptr);
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's files through SDL: SDL_RWops reads (which also reach into a phone's package) and
 // SDL's base path for the program's folder.
-#include "platform/headless/posix_files.h"
+#include "platform/files.h"
 
 namespace aq {
 
