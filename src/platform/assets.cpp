@@ -41,16 +41,18 @@ uint32_t BigEndian(const std::string& b, size_t at) {
 
 // A sheet's picture exists, is a PNG and has the size its atlas says. Only the header is read:
 // decoding stays with the renderer, which reports a damaged body itself.
-void CheckSheetImage(const SpriteSheet& sh) {
+void CheckSheetImage(SpriteSheet& sh) {
   std::string head, why;
+  sh.broken = true;
   if (!Files().ReadHead(sh.imagePath, 24, head, why)) return Bad(sh.imagePath, why);
   static const char kPng[] = "\x89PNG\r\n\x1a\n";
   if (head.size() < 24 || head.compare(0, 8, kPng, 8) != 0 || head.compare(12, 4, "IHDR") != 0)
     return Bad(sh.imagePath, "is not a PNG picture");
   const uint32_t w = BigEndian(head, 16), h = BigEndian(head, 20);
   if (int64_t(w) != sh.width || int64_t(h) != sh.height)
-    Bad(sh.imagePath, "is " + std::to_string(w) + "x" + std::to_string(h) + ", its atlas says " +
-                          std::to_string(sh.width) + "x" + std::to_string(sh.height));
+    return Bad(sh.imagePath, "is " + std::to_string(w) + "x" + std::to_string(h) + ", its atlas says " +
+                                 std::to_string(sh.width) + "x" + std::to_string(sh.height));
+  sh.broken = false;
 }
 
 // Reads one atlas; returns the number of sprites it gave, and says once what it could not read.
@@ -200,8 +202,10 @@ bool Assets::Load(const std::string& dirArg) {
     c.music = kind == "music";
     c.path = Join(dir, "audio/" + c.name + ".ogg");
     std::string head;
+    c.broken = true;
     if (!Files().ReadHead(c.path, 4, head, why)) Bad(c.path, why);
     else if (head != "OggS") Bad(c.path, "is not an Ogg sound");
+    else c.broken = false;
     AddAudio(std::move(c));
   }
   return g_problem.empty();

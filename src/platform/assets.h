@@ -23,6 +23,7 @@ struct SpriteSheet {
   std::string name;
   std::string imagePath;
   int width = 0, height = 0;
+  bool broken = false;  // its picture was found unusable at load (and said so): never decoded
 };
 
 // A sequence of frames played at a rate.
@@ -39,6 +40,7 @@ struct AudioClip {
   std::string path;
   float length = 0.0f;
   bool music = false;
+  bool broken = false;  // its file was found unusable at load (and said so): never played
 };
 
 class Assets {

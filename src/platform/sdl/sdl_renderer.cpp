@@ -106,7 +106,7 @@ void SdlRenderer::LoadSheetsOf(const DrawList& list) {
   for (const DrawBatch& b : list.Batches()) {
     if (b.kind == DrawKind::Text || b.sheet < 0 || b.sheet >= static_cast<int>(all.size())) continue;
     const Sheet& s = sheets_[static_cast<size_t>(b.sheet)];
-    if (s.texture || s.failed) continue;
+    if (s.texture || s.failed || all[static_cast<size_t>(b.sheet)].broken) continue;  // broken: told at load
     float area = 0.0f;
     for (uint32_t i = b.first; i < b.first + b.count; ++i) area += std::fabs(items[i].size.x * items[i].size.y);
     auto it = std::find_if(missing_.begin(), missing_.end(), [&](const Missing& m) { return m.sheet == b.sheet; });
