@@ -102,6 +102,32 @@ constexpr StringEntry kTable[] = {
     {"thanks.finish", "Finish the run"},
     // Notice when saving fails
     {"save_notice.cannot_save", "Progress cannot be saved right now. Play on: it is kept and saved later."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "No fish left!\nBuy a new fish from the shop above."},
+    {"nofish.collect", "No fish left!\nCollect the coins, then buy a new fish."},
+    {"gameover.no_money", "No fish left, and not enough\nmoney for a new one."},
+    {"gameover.no_fish_sold", "No fish left, and the shop\nhas no fish for sale yet."},
+    {"level_done.boss", "Cyrax"},
+    {"level_done.boss.info", "The alien boss. He waits for\nyou in the last room."},
+    {"egghint.line", "Buy all three egg pieces to finish the tank!"},
+    // Minigames
+    {"minigame.play", "PLAY"},
+    {"minigame.flappy", "Flappy Fish"},
+    {"minigame.fishing", "Shell Fishing"},
+    {"minigame.locked1", "Finish tank 2-5"},
+    {"minigame.locked2", "Finish tank 3-5"},
+    {"flappy.score", "Score: "},
+    {"flappy.best", "BEST: "},
+    {"flappy.tap_to_start", "Tap to start"},
+    {"flappy.how_to", "Tap to swim up and slip through the gaps!"},
+    {"flappy.game_over", "Game over"},
+    {"flappy.again", "Play again"},
+    {"flappy.menu", "Menu"},
+    {"fishing.time", "Time Remaining: "},
+    {"fishing.title", "Shell Fishing"},
+    {"fishing.how_to", "Tap when the hook points at a shell."},
+    {"fishing.minute", "You have one minute!"},
+    {"fishing.caught", "Shells caught"},
 };
 }  // namespace
 

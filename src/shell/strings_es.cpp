@@ -82,7 +82,7 @@ constexpr StringEntry kTable[] = {
     {"pet.angie", "Angie"},
     {"pet.angie.info", "Nada hasta los peces muertos\ny los devuelve a la vida."},
     {"pet.presto", "Presto"},
-    {"pet.presto.info", "Toca a Presto para convertirlo\nen cualquier otra mascota."},
+    {"pet.presto.info", "Toca a Presto para\nconvertirlo en cualquier\notra mascota."},
     {"pet.brinkley", "Brinkley"},
     {"pet.brinkley.info", "Come como un pez y lanza\nuna moneda cada tres\ncomidas."},
     {"pet.nostradamus", "Nostradamus"},
@@ -104,6 +104,32 @@ constexpr StringEntry kTable[] = {
     {"thanks.finish", "Terminar partida"},
     // Notice when saving fails
     {"save_notice.cannot_save", "Ahora no se puede guardar el progreso. Sigue jugando: se guardará más tarde."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "¡No quedan peces!\nCompra uno nuevo en la tienda de arriba."},
+    {"nofish.collect", "¡No quedan peces!\nRecoge las monedas y compra uno nuevo."},
+    {"gameover.no_money", "No quedan peces y no tienes\ndinero para comprar uno nuevo."},
+    {"gameover.no_fish_sold", "No quedan peces y la tienda\naún no vende ninguno."},
+    {"level_done.boss", "Cyrax"},
+    {"level_done.boss.info", "El jefe de los alienígenas.\nTe espera en la última sala."},
+    {"egghint.line", "¡Compra las tres piezas del huevo para terminar el tanque!"},
+    // Minigames
+    {"minigame.play", "JUGAR"},
+    {"minigame.flappy", "Pez Saltarín"},
+    {"minigame.fishing", "Pesca de Conchas"},
+    {"minigame.locked1", "Supera el tanque 2-5"},
+    {"minigame.locked2", "Supera el tanque 3-5"},
+    {"flappy.score", "Puntos: "},
+    {"flappy.best", "MEJOR: "},
+    {"flappy.tap_to_start", "Toca para empezar"},
+    {"flappy.how_to", "¡Toca para subir y pasa por los huecos!"},
+    {"flappy.game_over", "Fin del juego"},
+    {"flappy.again", "Otra vez"},
+    {"flappy.menu", "Menú"},
+    {"fishing.time", "Tiempo restante: "},
+    {"fishing.title", "Pesca de Conchas"},
+    {"fishing.how_to", "Toca cuando el anzuelo apunte a una concha."},
+    {"fishing.minute", "¡Tienes un minuto!"},
+    {"fishing.caught", "Conchas pescadas"},
 };
 }  // namespace
 

@@ -102,6 +102,32 @@ constexpr StringEntry kTable[] = {
     {"thanks.finish", "プレイを終える"},
     // Notice when saving fails
     {"save_notice.cannot_save", "今は進行状況を保存できません。このまま遊べます。あとで保存します。"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
+    {"nofish.collect", "魚がいなくなった！\nコインを集めて新しい魚を買おう。"},
+    {"gameover.no_money", "魚がいなくなり、\n新しい魚を買うお金もありません。"},
+    {"gameover.no_fish_sold", "魚がいなくなり、\nショップにはまだ売る魚がありません。"},
+    {"level_done.boss", "サイラックス"},
+    {"level_done.boss.info", "エイリアンのボス。\n最後の部屋で待っている。"},
+    {"egghint.line", "たまごのかけらを3つ買うとクリア！"},
+    // Minigames
+    {"minigame.play", "プレイ"},
+    {"minigame.flappy", "パタパタフィッシュ"},
+    {"minigame.fishing", "貝つり"},
+    {"minigame.locked1", "タンク2-5をクリア"},
+    {"minigame.locked2", "タンク3-5をクリア"},
+    {"flappy.score", "スコア: "},
+    {"flappy.best", "ベスト: "},
+    {"flappy.tap_to_start", "タップでスタート"},
+    {"flappy.how_to", "タップで上へ！すき間をくぐろう"},
+    {"flappy.game_over", "ゲームオーバー"},
+    {"flappy.again", "もう一度"},
+    {"flappy.menu", "メニュー"},
+    {"fishing.time", "残り時間: "},
+    {"fishing.title", "貝つり"},
+    {"fishing.how_to", "フックが貝を向いたらタップ！"},
+    {"fishing.minute", "制限時間は1分！"},
+    {"fishing.caught", "つった貝"},
 };
 }  // namespace
 

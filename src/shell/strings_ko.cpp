@@ -102,6 +102,32 @@ constexpr StringEntry kTable[] = {
     {"thanks.finish", "플레이 마치기"},
     // Notice when saving fails
     {"save_notice.cannot_save", "지금은 진행 상황을 저장할 수 없어요. 계속 플레이하세요. 나중에 저장됩니다."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
+    {"nofish.collect", "물고기가 모두 사라졌어요!\n동전을 모아 새 물고기를 사세요."},
+    {"gameover.no_money", "물고기가 없고,\n새 물고기를 살 돈도 부족해요."},
+    {"gameover.no_fish_sold", "물고기가 없고,\n상점에 아직 파는 물고기가 없어요."},
+    {"level_done.boss", "사이랙스"},
+    {"level_done.boss.info", "외계인 보스예요.\n마지막 방에서 기다리고 있어요."},
+    {"egghint.line", "알 조각 세 개를 사면 수조를 완성해요!"},
+    // Minigames
+    {"minigame.play", "플레이"},
+    {"minigame.flappy", "파닥파닥 물고기"},
+    {"minigame.fishing", "조개 낚시"},
+    {"minigame.locked1", "수조 2-5 클리어"},
+    {"minigame.locked2", "수조 3-5 클리어"},
+    {"flappy.score", "점수: "},
+    {"flappy.best", "최고: "},
+    {"flappy.tap_to_start", "탭하여 시작"},
+    {"flappy.how_to", "탭해서 위로! 틈새를 빠져나가요"},
+    {"flappy.game_over", "게임 오버"},
+    {"flappy.again", "다시 하기"},
+    {"flappy.menu", "메뉴"},
+    {"fishing.time", "남은 시간: "},
+    {"fishing.title", "조개 낚시"},
+    {"fishing.how_to", "갈고리가 조개를 가리킬 때 탭!"},
+    {"fishing.minute", "제한 시간은 1분!"},
+    {"fishing.caught", "낚은 조개"},
 };
 }  // namespace
 

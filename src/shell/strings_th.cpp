@@ -102,6 +102,32 @@ constexpr StringEntry kTable[] = {
     {"thanks.finish", "จบรอบนี้"},
     // Notice when saving fails
     {"save_notice.cannot_save", "ตอนนี้บันทึกความคืบหน้าไม่ได้ เล่นต่อได้เลย จะบันทึกให้ภายหลัง"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
+    {"nofish.collect", "ปลาหมดแล้ว!\nเก็บเหรียญแล้วซื้อปลาตัวใหม่"},
+    {"gameover.no_money", "ไม่มีปลาเหลือแล้ว\nและเงินไม่พอซื้อปลาตัวใหม่"},
+    {"gameover.no_fish_sold", "ไม่มีปลาเหลือแล้ว\nและร้านค้ายังไม่มีปลาขาย"},
+    {"level_done.boss", "ไซแรกซ์"},
+    {"level_done.boss.info", "หัวหน้าเอเลี่ยน\nรอคุณอยู่ในห้องสุดท้าย"},
+    {"egghint.line", "ซื้อชิ้นไข่ให้ครบสามชิ้นเพื่อผ่านตู้นี้!"},
+    // Minigames
+    {"minigame.play", "เล่น"},
+    {"minigame.flappy", "ปลากระพือ"},
+    {"minigame.fishing", "ตกหอย"},
+    {"minigame.locked1", "ผ่านตู้ 2-5"},
+    {"minigame.locked2", "ผ่านตู้ 3-5"},
+    {"flappy.score", "คะแนน: "},
+    {"flappy.best", "สูงสุด: "},
+    {"flappy.tap_to_start", "แตะเพื่อเริ่ม"},
+    {"flappy.how_to", "แตะเพื่อว่ายขึ้น แล้วลอดช่องไป!"},
+    {"flappy.game_over", "จบเกม"},
+    {"flappy.again", "เล่นอีกครั้ง"},
+    {"flappy.menu", "เมนู"},
+    {"fishing.time", "เวลาที่เหลือ: "},
+    {"fishing.title", "ตกหอย"},
+    {"fishing.how_to", "แตะตอนที่ตะขอชี้ไปที่หอย"},
+    {"fishing.minute", "มีเวลาหนึ่งนาที!"},
+    {"fishing.caught", "หอยที่ตกได้"},
 };
 }  // namespace
 

@@ -103,6 +103,32 @@ constexpr StringEntry kTable[] = {
     {"thanks.finish", "Kết thúc lượt chơi"},
     // Notice when saving fails
     {"save_notice.cannot_save", "Hiện không thể lưu tiến trình. Cứ chơi tiếp: tiến trình được giữ và lưu sau."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
+    {"nofish.collect", "Hết cá rồi!\nHãy nhặt xu rồi mua cá mới."},
+    {"gameover.no_money", "Không còn cá nào,\nvà không đủ tiền mua cá mới."},
+    {"gameover.no_fish_sold", "Không còn cá nào,\nvà cửa hàng chưa bán cá."},
+    {"level_done.boss", "Cyrax"},
+    {"level_done.boss.info", "Trùm người ngoài hành tinh.\nHắn chờ bạn ở phòng cuối."},
+    {"egghint.line", "Mua đủ ba mảnh trứng để hoàn thành bể!"},
+    // Minigames
+    {"minigame.play", "CHƠI"},
+    {"minigame.flappy", "Cá Vẫy Vây"},
+    {"minigame.fishing", "Câu Vỏ Sò"},
+    {"minigame.locked1", "Qua bể 2-5"},
+    {"minigame.locked2", "Qua bể 3-5"},
+    {"flappy.score", "Điểm: "},
+    {"flappy.best", "KỶ LỤC: "},
+    {"flappy.tap_to_start", "Chạm để bắt đầu"},
+    {"flappy.how_to", "Chạm để bơi lên và lách qua khe!"},
+    {"flappy.game_over", "Kết thúc"},
+    {"flappy.again", "Chơi lại"},
+    {"flappy.menu", "Menu"},
+    {"fishing.time", "Thời gian còn: "},
+    {"fishing.title", "Câu Vỏ Sò"},
+    {"fishing.how_to", "Chạm khi lưỡi câu chỉ vào vỏ sò."},
+    {"fishing.minute", "Bạn có một phút!"},
+    {"fishing.caught", "Vỏ sò câu được"},
 };
 }  // namespace
 
