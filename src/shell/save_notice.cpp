@@ -15,8 +15,9 @@ void SaveNotice::Ensure() {
   DontDestroyOnLoad(&root);
   auto* notice = root.AddComponent<SaveNotice>();
   (void)notice;  // seen_ starts at 0: a failure before the notice existed (a full disk at start) is still told
-  // Low in the middle, above the corner buttons: clear of the shop bar and the title; taps pass through.
-  SceneObject& box = Node(root, "Box", {0.5f, 0.0f}, {760.0f, 54.0f}, {0.0f, 132.0f});
+  // Bottom middle, between the corner buttons: clear of the shop bar, the title and the menu's
+  // buttons; taps pass through.
+  SceneObject& box = Node(root, "Box", {0.5f, 0.0f}, {720.0f, 54.0f}, {0.0f, 40.0f});
   AddSolid(box, Color::Bytes(96, 24, 30));
   SceneObject& text = Fill(box, "Text", 10.0f);
   AddText(text, "save_notice.cannot_save", 24.0f, kCream);

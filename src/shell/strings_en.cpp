@@ -101,7 +101,7 @@ constexpr StringEntry kTable[] = {
     {"thanks.line3", "Finish the run to collect your shells."},
     {"thanks.finish", "Finish the run"},
     // Notice when saving fails
-    {"save_notice.cannot_save", "Progress cannot be saved right now. Play on: it is kept and saved later."},
+    {"save_notice.cannot_save", "Cannot save right now: your progress is kept for later."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "No fish left!\nBuy a new fish from the shop above."},
     {"nofish.collect", "No fish left!\nCollect the coins, then buy a new fish."},

@@ -103,7 +103,7 @@ constexpr StringEntry kTable[] = {
     {"thanks.line3", "Termina la partida para recoger tus conchas."},
     {"thanks.finish", "Terminar partida"},
     // Notice when saving fails
-    {"save_notice.cannot_save", "Ahora no se puede guardar el progreso. Sigue jugando: se guardará más tarde."},
+    {"save_notice.cannot_save", "No se puede guardar ahora: tu progreso se guarda luego."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "¡No quedan peces!\nCompra uno nuevo en la tienda de arriba."},
     {"nofish.collect", "¡No quedan peces!\nRecoge las monedas y compra uno nuevo."},

@@ -101,7 +101,7 @@ constexpr StringEntry kTable[] = {
     {"thanks.line3", "プレイを終えて貝がらを受け取ろう。"},
     {"thanks.finish", "プレイを終える"},
     // Notice when saving fails
-    {"save_notice.cannot_save", "今は進行状況を保存できません。このまま遊べます。あとで保存します。"},
+    {"save_notice.cannot_save", "今は保存できません。進行状況はあとで保存されます。"},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
     {"nofish.collect", "魚がいなくなった！\nコインを集めて新しい魚を買おう。"},

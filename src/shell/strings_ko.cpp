@@ -101,7 +101,7 @@ constexpr StringEntry kTable[] = {
     {"thanks.line3", "플레이를 마치고 조개껍데기를 받으세요."},
     {"thanks.finish", "플레이 마치기"},
     // Notice when saving fails
-    {"save_notice.cannot_save", "지금은 진행 상황을 저장할 수 없어요. 계속 플레이하세요. 나중에 저장됩니다."},
+    {"save_notice.cannot_save", "지금은 저장할 수 없어요. 진행 상황은 나중에 저장돼요."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
     {"nofish.collect", "물고기가 모두 사라졌어요!\n동전을 모아 새 물고기를 사세요."},

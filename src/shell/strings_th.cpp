@@ -101,7 +101,7 @@ constexpr StringEntry kTable[] = {
     {"thanks.line3", "จบรอบนี้เพื่อรับเปลือกหอยของคุณ"},
     {"thanks.finish", "จบรอบนี้"},
     // Notice when saving fails
-    {"save_notice.cannot_save", "ตอนนี้บันทึกความคืบหน้าไม่ได้ เล่นต่อได้เลย จะบันทึกให้ภายหลัง"},
+    {"save_notice.cannot_save", "ตอนนี้บันทึกไม่ได้ ความคืบหน้าจะถูกบันทึกภายหลัง"},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
     {"nofish.collect", "ปลาหมดแล้ว!\nเก็บเหรียญแล้วซื้อปลาตัวใหม่"},

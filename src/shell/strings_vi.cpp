@@ -102,7 +102,7 @@ constexpr StringEntry kTable[] = {
     {"thanks.line3", "Kết thúc lượt chơi để nhận vỏ sò."},
     {"thanks.finish", "Kết thúc lượt chơi"},
     // Notice when saving fails
-    {"save_notice.cannot_save", "Hiện không thể lưu tiến trình. Cứ chơi tiếp: tiến trình được giữ và lưu sau."},
+    {"save_notice.cannot_save", "Chưa thể lưu lúc này: tiến trình sẽ được lưu sau."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
     {"nofish.collect", "Hết cá rồi!\nHãy nhặt xu rồi mua cá mới."},
