@@ -276,6 +276,16 @@ void SyncDirectory(const fs::path& dir) {
 #endif
 }
 
+void SyncFile(const std::string& path) {
+#if defined(__unix__) || defined(__APPLE__)
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+#endif
+}
+
 void RemoveSidecars(const std::string& path) {
   std::error_code ec;
   for (const char* s : {"-wal", "-shm", "-journal"}) fs::remove(path + s, ec);
@@ -298,7 +308,8 @@ bool CreateFresh(const std::string& path, std::string& why) {
   if (rc == SQLITE_OK) {
     // One transaction in the log: the stamp, the version and the table cost one sync, not
     // a journal's two for each.
-    std::string sql = "PRAGMA journal_mode=WAL;BEGIN;PRAGMA application_id=" +
+    // Unsynced while it is built: it is synced once as a whole below, before it takes its name.
+    std::string sql = "PRAGMA synchronous=OFF;PRAGMA journal_mode=WAL;BEGIN;PRAGMA application_id=" +
                       std::to_string(kApplicationId) + ";PRAGMA user_version=" +
                       std::to_string(kSchemaVersion) + ";" + kSchema + ";COMMIT";
     rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
@@ -309,6 +320,7 @@ bool CreateFresh(const std::string& path, std::string& why) {
     fs::remove(tmp, ec);
     return false;
   }
+  SyncFile(tmp);
   fs::rename(tmp, path, ec);
   if (ec) {
     why = ec.message();
