@@ -41,10 +41,13 @@ bool ParseDouble(const std::string& s, double& out) {
 // Arguments are echoed in errors only this far, so a huge one still gives a readable line.
 std::string Echo(const std::string& v) {
   constexpr size_t kMax = 40;
-  if (v.size() <= kMax) return "'" + v + "'";
+  // Built by appending: GCC 12 warns falsely on "literal" + string here.
+  std::string out(1, '\'');
+  if (v.size() <= kMax) return out.append(v).append(1, '\'');
   size_t cut = kMax;
   while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
-  return "'" + v.substr(0, cut) + "...' (" + std::to_string(v.size()) + " bytes)";
+  out.append(v, 0, cut).append("...' (").append(std::to_string(v.size())).append(" bytes)");
+  return out;
 }
 
 // Simulated seconds and tap times stay within a week of play: enough for any run, and far from
