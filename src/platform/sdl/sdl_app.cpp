@@ -91,7 +91,9 @@ bool SdlApp::Init(const SdlAppOptions& o) {
       SDL_free(dir);
     }
   }
-  if (prefs.empty() || !Prefs::Open(prefs)) LogWarn("aquarium: saves live in memory for this run");
+  // Open says itself, in one line, when the save can only be read or not be had at all.
+  if (prefs.empty()) LogWarn("aquarium: no place for saves; they live in memory for this run");
+  else Prefs::Open(prefs);
   Random::Seed(SDL_GetPerformanceCounter() ^ static_cast<uint64_t>(std::time(nullptr)));
   UpdateSizes();
 
