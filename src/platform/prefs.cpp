@@ -560,10 +560,20 @@ bool Prefs::Open(const std::string& path) {
     }
     why = fresh.why;
   }
+  GoLive();
+  if (a.verdict == Verdict::Missing) {
+    // A first launch on a full disk: the session's progress is kept and the store is made at a
+    // later scene change, once there is room.
+    LogError("Prefs: cannot create a store at " + Quote(path) + " (" + why +
+             "); saves stay in memory until it can be made");
+    g.failing = true;
+    g.reopen = true;
+    ++g_failures;
+    return false;
+  }
   LogError("Prefs: " + (problem.empty() ? "" : problem + "; ") + "cannot create a store at " +
            Quote(path) + " (" + why + "); saves stay in memory this run");
   g.path.clear();
-  GoLive();
   return false;
 }
 

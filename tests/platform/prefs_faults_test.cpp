@@ -210,6 +210,22 @@ TEST_F(PrefsFaults, SaveThatCannotBeWrittenIsStillRead) {
     EXPECT_EQ(e.path().filename().string().find(".corrupt-"), std::string::npos);
 }
 
+// A first launch on a full disk keeps the session's progress and makes the store once it can.
+TEST_F(PrefsFaults, StoreThatCannotBeMadeYetIsMadeLater) {
+  vfs.faults.writes = true;
+  Lines log;
+  EXPECT_FALSE(Prefs::Open(path));
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_FALSE(Prefs::Saving());
+  Prefs::SetInt("LevelPassed", 2);
+  Prefs::Retry();
+  EXPECT_FALSE(Prefs::Saving());
+  vfs.faults.Clear();
+  Prefs::Retry();
+  EXPECT_TRUE(Prefs::Saving());
+  EXPECT_EQ(OnDisk(path, "LevelPassed"), 2);
+}
+
 // A log that cannot be opened is a problem of the disk: the good save is neither moved nor lost.
 TEST_F(PrefsFaults, LogThatCannotBeOpenedKeepsTheSave) {
   MakeSave();
