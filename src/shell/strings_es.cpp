@@ -104,6 +104,10 @@ constexpr StringEntry kTable[] = {
     {"thanks.finish", "Terminar partida"},
     // Notice when saving fails
     {"save_notice.cannot_save", "No se puede guardar ahora: tu progreso se guarda luego."},
+    // Alien fights
+    {"alien.squid_regen", "¡El Psicocalamar se está curando!\nAhora los disparos lo curan: espera a que deje de brillar."},
+    {"boss.gameover_title", "Fin del juego"},
+    {"boss.gameover_body", "Cyrax se ha llevado todos los peces."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "¡No quedan peces!\nCompra uno nuevo en la tienda de arriba."},
     {"nofish.collect", "¡No quedan peces!\nRecoge las monedas y compra uno nuevo."},

@@ -102,6 +102,10 @@ constexpr StringEntry kTable[] = {
     {"thanks.finish", "プレイを終える"},
     // Notice when saving fails
     {"save_notice.cannot_save", "今は保存できません。進行状況はあとで保存されます。"},
+    // Alien fights
+    {"alien.squid_regen", "サイコスクイッドが回復中！\n今撃つと回復してしまう。光が消えるまで待とう。"},
+    {"boss.gameover_title", "ゲームオーバー"},
+    {"boss.gameover_body", "サイラックスに魚を全部食べられた。"},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
     {"nofish.collect", "魚がいなくなった！\nコインを集めて新しい魚を買おう。"},

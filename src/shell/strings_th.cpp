@@ -102,6 +102,10 @@ constexpr StringEntry kTable[] = {
     {"thanks.finish", "จบรอบนี้"},
     // Notice when saving fails
     {"save_notice.cannot_save", "ตอนนี้บันทึกไม่ได้ ความคืบหน้าจะถูกบันทึกภายหลัง"},
+    // Alien fights
+    {"alien.squid_regen", "ไซโคสควิดกำลังฟื้นพลัง!\nยิงตอนนี้จะยิ่งฟื้น รอจนกว่ามันจะหยุดเรืองแสง"},
+    {"boss.gameover_title", "จบเกม"},
+    {"boss.gameover_body", "ไซแรกซ์จับปลาไปหมดแล้ว"},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
     {"nofish.collect", "ปลาหมดแล้ว!\nเก็บเหรียญแล้วซื้อปลาตัวใหม่"},

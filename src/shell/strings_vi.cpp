@@ -103,6 +103,10 @@ constexpr StringEntry kTable[] = {
     {"thanks.finish", "Kết thúc lượt chơi"},
     // Notice when saving fails
     {"save_notice.cannot_save", "Chưa thể lưu lúc này: tiến trình sẽ được lưu sau."},
+    // Alien fights
+    {"alien.squid_regen", "Mực Tâm Linh đang hồi phục!\nBắn lúc này sẽ giúp nó hồi máu: hãy đợi nó hết phát sáng."},
+    {"boss.gameover_title", "Trò chơi kết thúc"},
+    {"boss.gameover_body", "Cyrax đã bắt hết cá của bạn."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
     {"nofish.collect", "Hết cá rồi!\nHãy nhặt xu rồi mua cá mới."},
