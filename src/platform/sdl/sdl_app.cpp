@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_app.h"
 
+#include "platform/files.h"
+#include "platform/sdl/sdl_files.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -36,6 +39,7 @@ SdlApp::~SdlApp() {
   Mixer::SetDevice(nullptr);
   audio_.reset();
   Prefs::Close();
+  SetFileSource(nullptr);
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
@@ -59,7 +63,11 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   }
   sdlUp_ = true;
   IMG_Init(IMG_INIT_PNG);
-  if (Assets::SpriteCount() == 0) Assets::Load();
+  SetFileSource(&SdlFiles::Instance());
+  if (Assets::SpriteCount() == 0 && !Assets::Load() && !Assets::Problem().empty()) {
+    LogError("aquarium: cannot start: " + Assets::Problem());
+    return false;
+  }
   window_ = SDL_CreateWindow("Aquarium", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -88,7 +96,9 @@ bool SdlApp::Init(const SdlAppOptions& o) {
       SDL_free(dir);
     }
   }
-  if (prefs.empty() || !Prefs::Open(prefs)) LogWarn("aquarium: saves live in memory for this run");
+  // Open says itself, in one line, when the save can only be read or not be had at all.
+  if (prefs.empty()) LogWarn("aquarium: no place for saves; they live in memory for this run");
+  else Prefs::Open(prefs);
   Random::Seed(SDL_GetPerformanceCounter() ^ static_cast<uint64_t>(std::time(nullptr)));
   UpdateSizes();
 
