@@ -30,6 +30,7 @@ std::vector<Sheet> AllSheets() {
   BuildPetSheets(sheets);
   BuildMinigameSheets(sheets);
   BuildCreatureSheets(sheets);
+  BuildVirtualCreatureSheets(sheets);
   BuildHatchSheet(NewSheet(sheets, "hatch", {}));
   // Drawings that reach past their frame: room around them, so no edge is cut straight.
   const std::pair<const char*, int> margins[] = {

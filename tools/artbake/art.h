@@ -34,6 +34,8 @@ void BuildMinigameSheets(std::vector<Sheet>& out);  // "minigames", "bg_flappy",
 void BuildHatchSheet(Sheet& s);  // hatch: the level-completed screen's egg shards
 // "fish_breeder" (its three sizes), "fish_gekko", "fish_starcatcher", "fish_grubgrubber"
 void BuildCreatureSheets(std::vector<Sheet>& out);
+// "virtual_creatures": the small sylvester and its grown form, the musical fish's note.
+void BuildVirtualCreatureSheets(std::vector<Sheet>& out);
 
 // Every sheet of the game, built but not yet drawn.
 std::vector<Sheet> AllSheets();

@@ -53,7 +53,9 @@ std::vector<std::string> CheckClip(const DecodedClip& clip, const IndexEntry& e)
   if (std::abs(seconds - e.seconds) > 0.0015) {
     p.push_back(Format("decodes to %.3f s, index says %.3f s", seconds, e.seconds));
   }
-  if (music ? (seconds < 30.0 || seconds > 50.0) : (seconds < 0.03 || seconds > 3.0)) {
+  // A musical fish's tune is an effect (one mono shot) that runs longer than a blip.
+  const double longestEffect = e.name.rfind("fx_song_", 0) == 0 ? 20.0 : 3.0;
+  if (music ? (seconds < 30.0 || seconds > 50.0) : (seconds < 0.03 || seconds > longestEffect)) {
     p.push_back(Format("length %.3f s out of range", seconds));
   }
   if (clip.Frames() == 0) return p;

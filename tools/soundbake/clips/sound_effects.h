@@ -24,6 +24,8 @@ const std::vector<EffectRecipe>& AlienEffects();
 const std::vector<EffectRecipe>& MinigameEffects();
 // The later worlds' creatures.
 const std::vector<EffectRecipe>& CreatureEffects();
+// The musical fish's songs and the voracious gulp.
+const std::vector<EffectRecipe>& FishSongEffects();
 
 // Every effect name, world effects first.
 std::vector<std::string> EffectNames();
