@@ -10,7 +10,7 @@
 #include "platform/render.h"
 #include "platform/time.h"
 #include "platform/ui.h"
-#include "tank/fade_out.h"
+#include "platform/fade_out.h"
 #include "tank/food_cs.h"
 #include "tank/scene_manager_adventure.h"
 

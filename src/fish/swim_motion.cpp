@@ -7,7 +7,7 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/time.h"
-#include "tank/fade_out.h"
+#include "platform/fade_out.h"
 
 namespace aq {
 

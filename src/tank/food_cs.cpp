@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/physics.h"
-#include "tank/fade_out.h"
+#include "platform/fade_out.h"
 
 namespace aq {
 namespace {

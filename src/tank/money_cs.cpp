@@ -5,7 +5,7 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "shell/game_manager.h"
-#include "tank/fade_out.h"
+#include "platform/fade_out.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

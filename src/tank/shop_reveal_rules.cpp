@@ -4,18 +4,15 @@
 #include <initializer_list>
 #include <optional>
 
-#include "fish/fish_templates.h"
-#include "fish/guppy.h"
-#include "fish/oscar.h"
-#include "platform/engine.h"
-#include "platform/render.h"
+#include "tank/creature_census.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {
 namespace {
 
 using S = ShopSlot;
-constexpr int kDead = 2;  // FishStatus of a starved fish
+constexpr std::string_view kGuppy = "guppy";
+constexpr int kMedium = 2, kLarge = 3;  // a guppy's animation "State" once it has grown
 
 struct SceneRules {
   std::string_view scene;
@@ -34,23 +31,11 @@ constexpr std::array<SceneRules, 20> kSceneRules = {{
     {"Adventure_Tank4_4", RevealRules::World4},  {"Adventure_Tank4_5", RevealRules::World4},
 }};
 
-// Creatures whose behaviours come later are recognised by their templates: a live fish carries
-// the tag "Fish" and remembers the template it was made from.
-bool LiveFromTemplate(std::string_view templateName, int animState = 0) {
-  for (SceneObject* o : FindAllWithTag("Fish")) {
-    const Template* t = o->SourceTemplate();
-    if (!t || t->name != templateName) continue;
-    if (animState == 0) return true;
-    if (const Animator* a = o->GetComponent<Animator>(); a && a->GetInteger("State") == animState) return true;
-  }
-  return false;
-}
-
 // One frame's look at the tank: each question is asked of the scene at most once.
 class Facts {
  public:
-  bool G2() { return Ask(g2_, [] { return HasLiveGuppyInState(guppy_state::kMedium); }); }
-  bool G3() { return Ask(g3_, [] { return HasLiveGuppyInState(guppy_state::kLarge); }); }
+  bool G2() { return Ask(g2_, [] { return HasLiveGuppyInState(kMedium); }); }
+  bool G3() { return Ask(g3_, [] { return HasLiveGuppyInState(kLarge); }); }
   bool B2() { return Ask(b2_, [] { return HasLiveBreederInState(2); }); }
   bool Exists(Creature c) {
     return Ask(exists_[static_cast<size_t>(c)], [c] { return HasLiveCreature(c); });
@@ -106,7 +91,7 @@ RevealRules RevealRulesFor(std::string_view scene) {
 
 std::string_view CreatureTemplate(Creature c) {
   switch (c) {
-    case Creature::Carnivore: return fish_templates::kOscar;
+    case Creature::Carnivore: return "oscar";
     case Creature::Breeder: return "breeder";
     case Creature::StarCatcher: return "starcatcher";
     case Creature::GrubGrubber: return "grubgrubber";
@@ -115,22 +100,11 @@ std::string_view CreatureTemplate(Creature c) {
   return {};
 }
 
-bool HasLiveGuppyInState(int state) {
-  for (Guppy_CS* g : FindAll<Guppy_CS>())
-    if (g->FishStatus != kDead && g->AnimState() == state) return true;
-  return false;
-}
+bool HasLiveGuppyInState(int state) { return HasLive(kGuppy, state); }
 
-bool HasLiveBreederInState(int state) { return LiveFromTemplate(CreatureTemplate(Creature::Breeder), state); }
+bool HasLiveBreederInState(int state) { return HasLive(CreatureTemplate(Creature::Breeder), state); }
 
-bool HasLiveCreature(Creature c) {
-  if (c == Creature::Carnivore) {
-    for (Oscar_CS* o : FindAll<Oscar_CS>())
-      if (o->FishStatus != kDead) return true;
-    return false;
-  }
-  return LiveFromTemplate(CreatureTemplate(c));
-}
+bool HasLiveCreature(Creature c) { return HasLive(CreatureTemplate(c)); }
 
 void ApplyRevealRules(RevealRules rules, SceneManager_Adventure& tank) {
   if (rules == RevealRules::None) return;

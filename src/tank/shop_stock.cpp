@@ -1,14 +1,13 @@
 #include "tank/shop_stock.h"
 
-#include "fish/fish_templates.h"
 #include "platform/scene.h"
 
 namespace aq {
 namespace {
 
-constexpr std::string_view kGuppy = fish_templates::kGuppy;
-constexpr std::string_view kCarnivore = fish_templates::kOscar;
-constexpr std::string_view kUltravore = fish_templates::kUltravore;
+constexpr std::string_view kGuppy = "guppy";
+constexpr std::string_view kCarnivore = "oscar";
+constexpr std::string_view kUltravore = "ultravore";
 // Creatures that come with later fish work, by the template names they will have.
 constexpr std::string_view kBreeder = "breeder";
 constexpr std::string_view kStarCatcher = "starcatcher";
