@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "aliens/alien_texts.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
@@ -12,6 +11,7 @@
 #include "platform/ui.h"
 #include "shell/canvas_options_menu.h"
 #include "shell/scene_flow.h"
+#include "shell/localized_label.h"
 #include "shell/ui_kit.h"
 #include "tank/scene_manager_adventure.h"
 #include "tank/slot_ui_object_cs.h"
@@ -90,7 +90,7 @@ GameOverHint_CS& BuildGameOverHint(Scene& scene) {
   ui::AddImage(hint, "ui_panel_dark", {1.0f, 1.0f, 1.0f, 0.85f});
   SceneObject& hintText = ui::Fill(hint, "Text", 10.0f);
   ui::AddPlainText(hintText, "", 30.0f, ui::kGold);
-  FollowLocale(hintText, AlienTextId::NoFishHint);
+  FollowLocale(hintText, "aliens.no_fish");
   hint.SetActive(false);
   behaviour->hint = &hint;
 
@@ -99,10 +99,10 @@ GameOverHint_CS& BuildGameOverHint(Scene& scene) {
   ui::AddImage(panel, "ui_panel").raycastTarget = true;
   SceneObject& title = ui::Node(panel, "Title", {0.5f, 1.0f}, {560.0f, 70.0f}, {0.0f, -58.0f});
   ui::AddPlainText(title, "", 48.0f, ui::kInk);
-  FollowLocale(title, AlienTextId::GameOverTitle);
+  FollowLocale(title, "aliens.game_over_title");
   SceneObject& body = ui::Node(panel, "Body", {0.5f, 0.5f}, {560.0f, 100.0f}, {0.0f, 14.0f});
   ui::AddPlainText(body, "", 28.0f, ui::kInk).outline = false;
-  FollowLocale(body, AlienTextId::GameOverBody);
+  FollowLocale(body, "aliens.game_over_body");
   auto restart = ui::TextButton(panel, "BtnRestart", "options.restart", {0.5f, 0.0f}, {250.0f, 76.0f},
                                 {-135.0f, 62.0f}, "icon_restart");
   ui::OnClick(restart, behaviour, [behaviour] { behaviour->Restart(); });

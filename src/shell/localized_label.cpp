@@ -39,6 +39,13 @@ void LocalizedLabel::SetKey(std::string k) {
   Refresh();
 }
 
+LocalizedLabel& FollowLocale(SceneObject& o, std::string_view key) {
+  auto* l = o.AddComponent<LocalizedLabel>();
+  l->fitWidth = false;
+  l->SetKey(std::string(key));
+  return *l;
+}
+
 void LocalizedLabel::RefreshAll() {
   for (LocalizedLabel* l : FindAll<LocalizedLabel>()) l->Refresh();
 }

@@ -100,6 +100,15 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "小さなスタジオが、コードも絵も音もすべて手作りしました。"},
     {"thanks.line3", "プレイを終えて貝がらを受け取ろう。"},
     {"thanks.finish", "プレイを終える"},
+    // Tank lessons and notices, the fights and their aftermath
+    {"tank.feeding_lesson", "お魚がおなかをすかせています！\n水の中を長押しするとエサをあげられます。\nエサは1つ$5です。"},
+    {"tank.coin_lesson", "エサをたっぷり食べた魚はコインを落とします。\n沈んで消える前に、タップするか\n指でなぞって集めよう！"},
+    {"tank.shooting_lesson", "エイリアンがやってくる！\nエイリアンがいる間はタップして撃とう。\nいなくなるまでタップし続けて！"},
+    {"tank.enemy_approaching", "エイリアン接近中！"},
+    {"tank.boss_room", "ボスの部屋"},
+    {"aliens.no_fish", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
+    {"aliens.game_over_title", "ゲームオーバー"},
+    {"aliens.game_over_body", "魚がいなくなり、\n新しい魚を買うお金もありません。"},
 };
 }  // namespace
 

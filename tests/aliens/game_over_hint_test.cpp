@@ -2,11 +2,11 @@
 #include <stdexcept>
 
 #include "alien_test.h"
-#include "aliens/alien_texts.h"
 #include "aliens/game_over_hint.h"
 #include "platform/locale.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
+#include "shell/strings.h"
 #include "tank/slot_ui_object_cs.h"
 #include "tank/tank_table.h"
 
@@ -148,14 +148,12 @@ TEST_F(AlienGameOverTest, TheTextsFollowTheLanguage) {
   StepSeconds(1.1);
   SceneObject* text = Find("Hint_NoFish")->transform.Find("Text");
   auto* label = text->GetComponent<Label>();
-  EXPECT_EQ(label->text, AlienText(AlienTextId::NoFishHint, 0));
+  EXPECT_EQ(label->text, TrIn("en", "aliens.no_fish"));
   ASSERT_TRUE(Locales::Select("ja"));
   StepFrames(1);
-  EXPECT_EQ(label->text, AlienText(AlienTextId::NoFishHint, 1));
+  EXPECT_EQ(label->text, TrIn("ja", "aliens.no_fish"));
+  EXPECT_NE(label->text, TrIn("en", "aliens.no_fish"));
   Locales::Select("en");
-  for (int id = 0; id < static_cast<int>(AlienTextId::Count); ++id)
-    for (int locale = 0; locale < 6; ++locale)
-      EXPECT_FALSE(AlienText(static_cast<AlienTextId>(id), locale).empty()) << id << "/" << locale;
 }
 
 }  // namespace

@@ -139,6 +139,12 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
   StepFrames(1);
   collect();
+  // The tanks' lessons, notices and game-over panel, and the boss room's title.
+  for (const char* tank : {"Adventure_Tank1_1", "Adventure_Tank1_2", "Adventure_Tank_BossRoom"}) {
+    ASSERT_TRUE(LoadScene(tank)) << tank;
+    StepFrames(1);
+    collect();
+  }
   // Every table entry is shown somewhere (a stale entry is a text no one sees).
   for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;
 }
