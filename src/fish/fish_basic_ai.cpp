@@ -13,6 +13,9 @@
 #include "tank/game_prefabs_container.h"
 
 namespace aq {
+
+static_assert(Fish<FishBasicAI_CS>);
+
 namespace {
 constexpr std::array<std::string_view, 6> kTurn = {"smallturn_1", "smallturn_1", "smallturn_2",
                                                    "smallturn_3", "smallturn_4", "smallturn_5"};

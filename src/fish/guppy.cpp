@@ -17,6 +17,9 @@
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {
+
+static_assert(HungryFish<Guppy_CS>);
+
 namespace {
 
 constexpr std::array<std::string_view, 6> kSwim = {"smallswim_1", "smallswim_1", "smallswim_2",

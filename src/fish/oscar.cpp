@@ -10,6 +10,9 @@
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {
+
+static_assert(Hunter<Oscar_CS>);
+
 namespace {
 constexpr std::string_view kPizza = "VT_Food_pizza(Clone)";
 

@@ -9,6 +9,9 @@
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {
+
+static_assert(Hunter<Ultravore_CS>);
+
 namespace {
 // Carnivores outside the virtual tank's own fish, of any size; a corpse is not a meal.
 bool IsPrey(const Oscar_CS* o) {
