@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/canvas_options_menu.h"
-#include "shell/scene_flow.h"
 #include "shell/localized_label.h"
+#include "shell/scene_flow.h"
 #include "shell/ui_kit.h"
 #include "tank/scene_manager_adventure.h"
 #include "tank/slot_ui_object_cs.h"

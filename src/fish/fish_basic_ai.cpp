@@ -6,9 +6,9 @@
 #include "fish/fish_life.h"
 #include "fish/guppy.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/food_cs.h"
 #include "tank/game_prefabs_container.h"
 

@@ -4,7 +4,7 @@
 #include "fish/fish_templates.h"
 #include "fish/guppy.h"
 #include "fish/oscar.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "tank/creature_census.h"
 
 namespace aq {

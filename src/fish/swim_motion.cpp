@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine.h"
+#include "platform/fade_out.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/time.h"
-#include "platform/fade_out.h"
+#include "platform/world.h"
 
 namespace aq {
 

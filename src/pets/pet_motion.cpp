@@ -1,7 +1,7 @@
 #include "pets/pet_motion.h"
 
-#include "platform/engine.h"
 #include "platform/random.h"
+#include "platform/world.h"
 
 namespace aq {
 

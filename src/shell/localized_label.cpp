@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
 #include "platform/locale.h"
+#include "platform/world.h"
 #include "shell/strings.h"
 
 namespace aq {

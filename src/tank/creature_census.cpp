@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/world.h"
 
 namespace aq {
 namespace {

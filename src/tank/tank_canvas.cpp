@@ -1,8 +1,8 @@
 #include "tank/tank_canvas.h"
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/localized_label.h"
 #include "shell/ui_kit.h"
 #include "tank/canvas_dialogue_cs.h"
