@@ -28,6 +28,7 @@ std::vector<Sheet> AllSheets() {
   BuildAlienSheets(sheets);
   BuildPetSheets(sheets);
   BuildMinigameSheets(sheets);
+  BuildCreatureSheets(sheets);
   BuildHatchSheet(NewSheet(sheets, "hatch", {}));
   // Drawings that reach past their frame: room around them, so no edge is cut straight.
   const std::pair<const char*, int> margins[] = {

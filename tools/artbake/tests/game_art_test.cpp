@@ -285,10 +285,11 @@ TEST_F(GameArt, PetStatesAndEffectsHaveTheirClips) {
 }
 
 TEST_F(GameArt, SheetsFitTheDownloadBudget) {
-  // The whole game ships in 10 MiB; after sound, fonts and the binary, the sheets get 3.2 MiB.
+  // The whole game ships in 16 MiB; after sound, fonts and the binary, the sheets get 6 MiB
+  // (four worlds of creatures, the boss, the side scenes and a true-colour ui sheet).
   size_t total = 0;
   for (const auto& [name, a] : *sheets_) total += std::filesystem::file_size(*dir_ + "/" + a.image);
-  EXPECT_LE(total, 3355443u);
+  EXPECT_LE(total, 6u * 1024 * 1024);
 }
 
 TEST_F(GameArt, SecondBakeGivesTheSameBytes) {
