@@ -12,8 +12,8 @@ constexpr std::array<std::string_view, 5> kListC = {"virtual_starcatcher", "vt_g
 constexpr std::array<std::string_view, 4> kListD = {"virtual_ultravore", "vt_oscar_violet", "vt_oscar_amber",
                                                     "virtual_grubgrubber"};
 // Starts with the breeder; an owner of one is never offered a second.
-constexpr std::array<std::string_view, 4> kListE = {"virtual_breeder", "smallsylv", "virtual_gekko",
-                                                    "smallbilaterus"};
+constexpr std::array<std::string_view, 4> kListE = {"virtual_breeder", "vt_smallsylv", "virtual_gekko",
+                                                    "vt_smallbilaterus"};
 static_assert(kListE.size() <= kStoreListEMax);
 // Entry 0 is never offered.
 constexpr std::array<std::string_view, 6> kPreNamed = {"virtual_guppy", "Cookie", "Johnny V", "Kilgore",

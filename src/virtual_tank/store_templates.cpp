@@ -2,7 +2,7 @@
 // pre-named fish. Each is a virtual fish of its class with a tint of its own.
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/render.h"
 
 namespace aq {

@@ -99,11 +99,11 @@ TEST_F(FishTraitsTest, ASpeedyFishBurstsOnItsOwnWhenItsTimerRunsOut) {
 TEST_F(FishTraitsTest, AVoraciousFishEatsWithTheGreedySound) {
   {
     auto& t = WithTrait<Attribute_Voracious_CS>("Voracious");
-    EXPECT_EQ(t.Object().Parent()->GetComponent<Guppy_CS>()->fx_chomp, "fx_voracious");
+    EXPECT_EQ(t.Object().Parent()->GetComponent<Guppy_CS>()->fx_chomp, "fx_Voracious");
   }
   {
     auto& t = WithTrait<Attribute_Voracious_CS, Oscar_CS>("Voracious", {1, 0}, "virtual_oscar");
-    EXPECT_EQ(t.Object().Parent()->GetComponent<Oscar_CS>()->fx_chomp, "fx_voracious");
+    EXPECT_EQ(t.Object().Parent()->GetComponent<Oscar_CS>()->fx_chomp, "fx_Voracious");
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(FishTraitsTest, ATapHushesASingingFish) {
   EXPECT_GE(CountNamed("fish_song_note(Clone)"), 1) << "notes rise while it sings";
   ClearSounds();
   Tap(m.GetTransform().Position().xy());
-  EXPECT_EQ(PlayedCount("fx_song_stop"), 1);
+  EXPECT_EQ(PlayedCount("fx_TouchStop"), 1);
   EXPECT_FALSE(m.IsInvoking("StopPlaying"));
   EXPECT_FALSE(m.IsInvoking("CreateNotes"));
   EXPECT_FALSE(m.GetComponent<Collider>()->Enabled()) << "tap area off";

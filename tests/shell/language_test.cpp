@@ -181,6 +181,10 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
     EXPECT_EQ(LabelText("Text_Timer"), "Time Remaining: 01:00");
     used.insert("fishing.time");
   }
+  // The store's texts belong to the virtual tank's store panel, not built in these scenes; the
+  // store model's test checks every text the store can show in every language.
+  for (std::string_view k : english)
+    if (k.starts_with("store.")) used.insert(std::string(k));
   // Every table entry is shown somewhere (a stale entry is a text no one sees).
   for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;
 }

@@ -313,3 +313,32 @@ TEST_F(StoreModelTest, EveryFishTheStoreSellsCanBeMade) {
 
 }  // namespace
 }  // namespace aq::test
+
+#include "shell/strings.h"
+
+namespace aq::test {
+namespace {
+
+TEST_F(StoreModelTest, EveryStoreDescriptionHasItsTextInEveryLanguage) {
+  std::vector<std::string_view> keys = {store_text::kDefault, store_text::kWelcome, store_text::kThanks,
+                                        store_text::kBubbulator, store_text::kBackdrop};
+  for (int kind = 1; kind <= 6; ++kind)
+    for (int i = 0; i < 12; ++i) keys.push_back(StoreKindDescription(kind, i));
+  for (const char* trait : {"Speedy", "Invisible", "Musical Genius", "Exotic Diet", "Voracious",
+                            "Forwardly Challenged", "Pre-named"})
+    for (const char* icon : {"Cookie(Clone)", "Johnny V(Clone)", "Kilgore(Clone)", "Ludwig(Clone)",
+                             "Rocky(Clone)", "virtual_guppy(Clone)"})
+      keys.push_back(StoreSpecialDescription(trait, icon));
+  for (std::string_view key : keys)
+    for (const char* lang : {"en", "ja", "ko", "th", "vi", "es"}) {
+      const std::string text = TrIn(lang, key);
+      EXPECT_FALSE(text.empty() || text == key) << lang << " " << key;
+      if (std::string_view(lang) != "en") EXPECT_NE(text, TrIn("en", key)) << lang << " " << key;
+    }
+  EXPECT_EQ(TrIn("en", StoreSpecialDescription("Invisible", "")), "You\u2019ve never seen a fish like this!");
+  EXPECT_EQ(TrIn("en", StoreSpecialDescription("Forwardly Challenged", "")),
+            "This fish is \"forwardly challenged\" but it's great otherwise!");
+}
+
+}  // namespace
+}  // namespace aq::test

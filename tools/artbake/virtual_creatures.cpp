@@ -72,6 +72,7 @@ void AddSylv(Sheet& s, const std::string& name, double grown, int w, int h) {
 void SongNote(cairo_t* cr) {
   // A beamed pair of eighth notes in warm gold.
   const Color gold = Hex(0xffd24a);
+  cairo_translate(cr, 4, 6);
   DrawShaded(cr, [](cairo_t* c) {
     EllipsePath(c, 14, 46, 9, 7);
     EllipsePath(c, 40, 40, 9, 7);
@@ -89,7 +90,7 @@ void BuildVirtualCreatureSheets(std::vector<Sheet>& out) {
   Sheet& s = NewSheet(out, "virtual_creatures", {.trim = true});
   AddSylv(s, "smallsylv", 0, 140, 150);
   AddSylv(s, "bigsylv", 1, 200, 220);
-  s.Add({"song_note", 60, 60, 0.5, 0.5, 200, SongNote});
+  s.Add({"song_note", 64, 68, 0.5, 0.5, 200, SongNote});
 }
 
 }  // namespace aq

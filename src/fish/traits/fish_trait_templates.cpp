@@ -1,7 +1,7 @@
 // The trait objects a special store fish carries, and the note a singing fish lets rise.
 #include "fish/traits/fish_traits.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 

@@ -11,7 +11,7 @@
 #include "fish/star_catcher.h"
 #include "fish/ultravore.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"

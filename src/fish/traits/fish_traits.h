@@ -113,7 +113,7 @@ class Attribute_Speedy_ final : public Behaviour {
 class Attribute_Voracious_CS final : public Behaviour {
  public:
   Ref<SceneObject> FishObject;
-  std::string fx_Voracious = "fx_voracious";
+  std::string fx_Voracious = "fx_Voracious";
 
   void OnCreate() override;
 
@@ -129,8 +129,8 @@ class MusicalGenius_CS final : public Behaviour {
   Ref<SceneObject> FishObject;
   std::vector<std::string> ClassicSongs{"fx_song_classic_1", "fx_song_classic_2"};
   std::vector<std::string> ClassicSongs_Extended{"fx_song_classic_long"};
-  std::vector<std::string> SantaSongs{"fx_song_santa_1", "fx_song_santa_2"};
-  std::vector<std::string> LudwigSongs{"fx_song_ludwig_1", "fx_song_ludwig_2"};
+  std::vector<std::string> SantaSongs{"fx_song_santa_1"};
+  std::vector<std::string> LudwigSongs{"fx_song_ludwig_1"};
   std::vector<std::string> LudwigSongs_Extended{"fx_song_ludwig_long"};
   std::string KilgoreSong = "fx_song_kilgore";
   std::string KilgoreSong_Extended = "fx_song_kilgore_long";
@@ -139,7 +139,7 @@ class MusicalGenius_CS final : public Behaviour {
   int PlayCount = 0;
   int SongBeforeExt = 3;
   Ref<AudioSource> au;
-  std::string fx_TouchStop = "fx_song_stop";
+  std::string fx_TouchStop = "fx_TouchStop";
   const Template* NotesPrefab = nullptr;
   Ref<SceneObject> NotesPos;
   Ref<FishSongCheck> sceneManager_VirtualTank;

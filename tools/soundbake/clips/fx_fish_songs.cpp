@@ -1,5 +1,4 @@
-// Little tunes a musical fish hums in the virtual tank, in four styles, plus the hush when it is
-// tapped and the greedy gulp of a voracious eater. All melodies are our own.
+// Little tunes a musical fish hums in the virtual tank, in four styles. All melodies are our own.
 #include <string>
 #include <vector>
 
@@ -39,10 +38,13 @@ Mono Play(Voice v, const char* note, double seconds) {
   return {};
 }
 
-// A melody over a soft bass line of one note a bar.
-Mono Tune(Voice v, double bpm, const std::vector<Note>& melody, const std::vector<const char*>& bass,
+// A melody over a soft bass line of one note a bar, paced to last about `seconds` (short tunes
+// keep the baked sounds small).
+Mono Tune(Voice v, double seconds, const std::vector<Note>& melody, const std::vector<const char*>& bass,
           bool jingle = false) {
-  const double beat = 60.0 / bpm;
+  double beats = 0.0;
+  for (const Note& n : melody) beats += n.beats;
+  const double beat = seconds / beats;
   Sketch s;
   double t = 0.0;
   for (const Note& n : melody) {
@@ -55,25 +57,25 @@ Mono Tune(Voice v, double bpm, const std::vector<Note>& melody, const std::vecto
   if (jingle)
     for (double j = 0.0; j < t; j += beat)
       s.Add(j, Noise({.seconds = 0.12, .mode = Mode::High, .hz = 7000, .q = 0.8f, .tau = 0.04}), 0.18f);
-  s.Room(0.18f, 0.8);
+  s.Room(0.15f, 0.4);
   return s.Take();
 }
 
 // The gentle music-box style.
 Mono Classic1() {
-  return Tune(Voice::MusicBox, 110,
+  return Tune(Voice::MusicBox, 5.0,
               {{"E5", 1}, {"G5", 1}, {"C6", 2}, {"B5", 1}, {"G5", 1}, {"A5", 2}, {"F5", 1}, {"A5", 1},
                {"D6", 1}, {"C6", 1}, {"B5", 2}, {"G5", 2}, {"E5", 1}, {"D5", 1}, {"C5", 4}},
               {"C3", "F3", "G3", "C3", "C3"});
 }
 Mono Classic2() {
-  return Tune(Voice::MusicBox, 120,
+  return Tune(Voice::MusicBox, 4.5,
               {{"G5", 0.5}, {"A5", 0.5}, {"G5", 1}, {"E5", 1}, {"C5", 1}, {"D5", 1}, {"E5", 1}, {"G5", 2},
                {"A5", 1}, {"C6", 1}, {"A5", 1}, {"G5", 1}, {"E5", 1}, {"D5", 1}, {"C5", 3}},
               {"C3", "G2", "F3", "C3"});
 }
 Mono ClassicLong() {
-  return Tune(Voice::MusicBox, 112,
+  return Tune(Voice::MusicBox, 8.0,
               {{"C5", 1}, {"E5", 1}, {"G5", 1}, {"C6", 1}, {"B5", 1}, {"A5", 1}, {"G5", 2},
                {"F5", 1}, {"A5", 1}, {"C6", 1}, {"F6", 1}, {"E6", 1}, {"D6", 1}, {"C6", 2},
                {"D6", 1}, {"B5", 1}, {"G5", 1}, {"B5", 1}, {"C6", 1}, {"G5", 1}, {"E5", 2},
@@ -83,19 +85,13 @@ Mono ClassicLong() {
 
 // The bold piano style.
 Mono Ludwig1() {
-  return Tune(Voice::Piano, 96,
+  return Tune(Voice::Piano, 5.0,
               {{"A4", 1}, {"C5", 1}, {"E5", 2}, {"D5", 1}, {"C5", 1}, {"B4", 2}, {"G#4", 1}, {"B4", 1},
                {"E5", 1}, {"D5", 1}, {"C5", 2}, {"A4", 2}},
               {"A2", "E2", "E2", "A2"});
 }
-Mono Ludwig2() {
-  return Tune(Voice::Piano, 100,
-              {{"E5", 0.5}, {"E5", 0.5}, {"F5", 1}, {"G5", 2}, {"F5", 1}, {"D5", 1}, {"E5", 2},
-               {"C5", 1}, {"D5", 1}, {"E5", 1}, {"D5", 1}, {"A4", 3}},
-              {"A2", "D3", "A2", "A2"});
-}
 Mono LudwigLong() {
-  return Tune(Voice::Piano, 92,
+  return Tune(Voice::Piano, 8.0,
               {{"D5", 1}, {"F5", 1}, {"A5", 2}, {"G5", 1}, {"F5", 1}, {"E5", 2}, {"C#5", 1}, {"E5", 1},
                {"G5", 2}, {"F5", 1}, {"E5", 1}, {"D5", 2}, {"A5", 1}, {"Bb5", 1}, {"A5", 1}, {"G5", 1},
                {"F5", 1}, {"E5", 1}, {"D5", 1}, {"C#5", 1}, {"D5", 4}},
@@ -104,51 +100,25 @@ Mono LudwigLong() {
 
 // The festive style: sleigh bells over a bright bell tune.
 Mono Santa1() {
-  return Tune(Voice::SleighBell, 132,
+  return Tune(Voice::SleighBell, 5.0,
               {{"G5", 1}, {"E5", 1}, {"G5", 1}, {"C6", 1}, {"A5", 1}, {"G5", 1}, {"E5", 2}, {"F5", 1},
                {"D5", 1}, {"G5", 1}, {"F5", 1}, {"E5", 4}},
               {"C3", "C3", "G2", "C3"}, true);
 }
-Mono Santa2() {
-  return Tune(Voice::SleighBell, 126,
-              {{"C5", 1}, {"C5", 1}, {"G5", 2}, {"A5", 1}, {"G5", 1}, {"E5", 2}, {"D5", 1}, {"E5", 1},
-               {"F5", 1}, {"D5", 1}, {"C5", 4}},
-              {"C3", "F3", "G3", "C3"}, true);
-}
 
 // The heroic brass style.
 Mono Kilgore() {
-  return Tune(Voice::Brass, 120,
+  return Tune(Voice::Brass, 4.5,
               {{"B4", 0.5}, {"D5", 0.5}, {"F#5", 2}, {"E5", 0.5}, {"D5", 0.5}, {"F#5", 2}, {"A5", 1},
                {"F#5", 1}, {"D5", 2}, {"E5", 4}},
               {"B2", "D3", "E3"});
 }
 Mono KilgoreLong() {
-  return Tune(Voice::Brass, 120,
+  return Tune(Voice::Brass, 7.5,
               {{"B4", 0.5}, {"D5", 0.5}, {"F#5", 2}, {"E5", 0.5}, {"D5", 0.5}, {"F#5", 2}, {"A5", 1},
                {"F#5", 1}, {"D5", 2}, {"E5", 2}, {"G5", 0.5}, {"F#5", 0.5}, {"E5", 1}, {"D5", 1},
                {"C#5", 1}, {"E5", 1}, {"B4", 4}},
               {"B2", "D3", "E3", "G2", "F#2", "B2"});
-}
-
-Mono SongStop() {
-  // The record scratches to a stop: a quick falling whirr and a thump.
-  Sketch s;
-  s.Add(0.0, Tone({.wave = Wave::Saw, .seconds = 0.25, .hz = 900, .endHz = 120, .tau = 0.1, .filterHz = 2400.0f}), 0.5f);
-  s.Add(0.0, Noise({.seconds = 0.2, .mode = Mode::Band, .hz = 3000, .endHz = 500, .q = 1.5f, .tau = 0.07}), 0.4f);
-  s.Add(0.2, Tone({.seconds = 0.12, .hz = 110, .endHz = 60, .tau = 0.04}), 0.8f);
-  return s.Take();
-}
-
-Mono Voracious() {
-  // A big greedy double gulp, deeper than the common chomp.
-  Sketch s;
-  for (double at : {0.0, 0.16}) {
-    s.Add(at, Tone({.seconds = 0.14, .hz = 240, .endHz = 90, .tau = 0.05}), 1.0f);
-    s.Add(at, Noise({.seconds = 0.08, .mode = Mode::Band, .hz = 1400, .endHz = 500, .q = 1.1f, .tau = 0.03}), 0.5f);
-  }
-  s.Add(0.3, Bubble(380, 0.12, 1.6), 0.4f);
-  return s.Take();
 }
 
 }  // namespace
@@ -156,9 +126,9 @@ Mono Voracious() {
 const std::vector<EffectRecipe>& FishSongEffects() {
   static const std::vector<EffectRecipe> kRecipes = {
       {"fx_song_classic_1", Classic1}, {"fx_song_classic_2", Classic2}, {"fx_song_classic_long", ClassicLong},
-      {"fx_song_ludwig_1", Ludwig1},   {"fx_song_ludwig_2", Ludwig2},   {"fx_song_ludwig_long", LudwigLong},
-      {"fx_song_santa_1", Santa1},     {"fx_song_santa_2", Santa2},     {"fx_song_kilgore", Kilgore},
-      {"fx_song_kilgore_long", KilgoreLong}, {"fx_song_stop", SongStop}, {"fx_voracious", Voracious}};
+      {"fx_song_ludwig_1", Ludwig1},     {"fx_song_ludwig_long", LudwigLong},
+      {"fx_song_santa_1", Santa1},     {"fx_song_kilgore", Kilgore},
+      {"fx_song_kilgore_long", KilgoreLong}};
   return kRecipes;
 }
 

@@ -24,7 +24,7 @@ const std::vector<EffectRecipe>& AlienEffects();
 const std::vector<EffectRecipe>& MinigameEffects();
 // The later worlds' creatures.
 const std::vector<EffectRecipe>& CreatureEffects();
-// The musical fish's songs and the voracious gulp.
+// The musical fish's songs.
 const std::vector<EffectRecipe>& FishSongEffects();
 
 // Every effect name, world effects first.

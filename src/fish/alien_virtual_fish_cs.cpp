@@ -1,4 +1,4 @@
-#include "aliens/alien_virtual_fish_cs.h"
+#include "fish/alien_virtual_fish_cs.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "fish/ultravore.h"
 #include "platform/audio.h"
 #include "platform/date.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/render.h"

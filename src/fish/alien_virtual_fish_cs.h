@@ -20,8 +20,8 @@ class SceneManager_Adventure;
 
 // Template names of the alien creatures the store sells.
 namespace alien_fish_templates {
-inline constexpr std::string_view kSmallSylvester = "smallsylv";
-inline constexpr std::string_view kSmallBilaterus = "smallbilaterus";
+inline constexpr std::string_view kSmallSylvester = "vt_smallsylv";
+inline constexpr std::string_view kSmallBilaterus = "vt_smallbilaterus";
 }  // namespace alien_fish_templates
 
 class Alien_VirtualFish_CS final : public Behaviour {

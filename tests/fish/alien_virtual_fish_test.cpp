@@ -1,7 +1,7 @@
 // The small alien creatures sold as fish: growth of the small sylvester, what it hunts, its drops.
-#include "aliens/alien_virtual_fish_cs.h"
+#include "fish/alien_virtual_fish_cs.h"
 #include "fish/guppy.h"
-#include "fish/fish_test.h"
+#include "fish_test.h"
 #include "platform/date.h"
 #include "platform/prefs.h"
 #include "shell/pref_keys.h"
@@ -23,7 +23,7 @@ class AlienVirtualFishTest : public FishTest {
     FishTest::TearDown();
   }
   // Record n with its age and growth, and its creature made as the tank does.
-  Alien_VirtualFish_CS& Owned(int n, double ageDays, int growth, const std::string& tmpl = "smallsylv") {
+  Alien_VirtualFish_CS& Owned(int n, double ageDays, int growth, const std::string& tmpl = "vt_smallsylv") {
     Prefs::SetString(VirtualFishKey(n, "dob"), kNow.AddDays(-ageDays).ToString());
     Prefs::SetInt(VirtualFishKey(n, "growth"), growth);
     Alien_VirtualFish_CS& a = SpawnFish<Alien_VirtualFish_CS>({0, 0}, tmpl);
@@ -103,7 +103,7 @@ TEST_F(AlienVirtualFishTest, AVirtualCreatureDropsShellsOnItsTimerAndTintsOnlyOu
   EXPECT_EQ(CountNamed("shell_2(Clone)"), 1);
   EXPECT_GE(a.MoneyDropTimer, 26.0f);
 
-  Alien_VirtualFish_CS& wild = SpawnFish<Alien_VirtualFish_CS>({1, 0}, "smallsylv");
+  Alien_VirtualFish_CS& wild = SpawnFish<Alien_VirtualFish_CS>({1, 0}, "vt_smallsylv");
   wild.IsVirtualFish = false;
   StepFrames(1);
   Tank().actionMode = "Feeding";

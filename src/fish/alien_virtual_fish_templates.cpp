@@ -2,9 +2,9 @@
 // the little bilaterus that hunts carnivores.
 #include <memory>
 
-#include "aliens/alien_virtual_fish_cs.h"
+#include "fish/alien_virtual_fish_cs.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/render.h"
 
 namespace aq {
