@@ -19,8 +19,6 @@ class SceneManager_Adventure;
 class Gekko_CS final : public Behaviour {
  public:
   bool IsVirtualFish = false;
-  int VirtualFishID = 0;       // record number, set by the virtual tank right after creation
-  std::string VirtualFishDOB;  // date of birth from the record
   int FishStatus = 0;
   int FishPrice = 0;  // template data
   float HungryMeter = 25.0f;

@@ -21,8 +21,6 @@ class SceneManager_Adventure;
 class GrubGrubber_CS final : public Behaviour {
  public:
   bool IsVirtualFish = false;
-  int VirtualFishID = 0;       // record number, set by the virtual tank right after creation
-  std::string VirtualFishDOB;  // date of birth from the record
   int FishStatus = 0;
   float HungryMeter = 35.0f;
   int HungryPoint = 30;

@@ -20,8 +20,6 @@ class SceneManager_Adventure;
 class StarCatcher_CS final : public Behaviour {
  public:
   bool IsVirtualFish = false;
-  int VirtualFishID = 0;       // record number, set by the virtual tank right after creation
-  std::string VirtualFishDOB;  // date of birth from the record
   int FishStatus = 0;
   float HungryMeter = 23.0f;
   int HungryPoint = 23;

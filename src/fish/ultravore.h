@@ -19,8 +19,6 @@ class SceneManager_Adventure;
 class Ultravore_CS final : public Behaviour {
  public:
   bool IsVirtualFish = false;
-  int VirtualFishID = 0;       // record number, set by the virtual tank right after creation
-  std::string VirtualFishDOB;  // date of birth from the record
   int FishStatus = 0;
   int FishState = 1;  // read back from the animation's "State", held at 1
   int FishPrice = 0;  // template data

@@ -5,7 +5,8 @@
 namespace aq {
 namespace {
 
-constexpr std::array<std::string_view, 2> kGuppies = {"virtual_guppy", "Santa Guppy"};
+// Entry 2 is the tank-born guppy a breeder brings into the world; the store never sells it.
+constexpr std::array<std::string_view, 3> kGuppies = {"virtual_guppy", "Santa Guppy", "Guppy JR."};
 constexpr std::array<std::string_view, 1> kCarnivores = {"virtual_oscar"};
 constexpr std::array<std::string_view, 5> kListC = {"virtual_starcatcher", "vt_guppy_gold", "vt_guppy_blue",
                                                     "vt_guppy_rose", "vt_guppy_mint"};
