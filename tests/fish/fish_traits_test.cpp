@@ -156,5 +156,39 @@ TEST_F(FishTraitsTest, ATapHushesASingingFish) {
   EXPECT_EQ(CountNamed("fish_song_note(Clone)"), 0) << "no new notes, old ones gone";
 }
 
+
+TEST_F(FishTraitsTest, AnInvisibleFishEatingAgainWhileShownKeepsItsFadeTimer) {
+  auto& t = WithTrait<Attribute_Invisible_CS>("Invisible");
+  Animator* anim = t.Object().Parent()->GetComponent<Animator>();
+  anim->SetBool("isEating", true);
+  StepFrames(1);
+  ASSERT_TRUE(t.isShowing);
+  anim->SetBool("isEating", false);
+  // Meals every half second while shown start no second fade: within 10 s of the first meal
+  // it begins to fade anyway.
+  bool faded = false;
+  for (int frame = 1; frame <= 606 && !faded; ++frame) {
+    anim->SetBool("isEating", frame % 30 == 0);
+    StepFrames(1);
+    faded = t.TargetColor.a == Attribute_Invisible_CS::kHiddenAlpha;
+  }
+  EXPECT_TRUE(faded);
+}
+
+TEST_F(FishTraitsTest, ASongPausesWithTheGameAndGoesOnAfter) {
+  auto& m = WithTrait<MusicalGenius_CS>("Musical Genius");
+  m.PlayTimer = 0.01f;
+  StepFrames(2);
+  ASSERT_TRUE(m.au->IsPlaying());
+  Time::SetScale(0.0f);
+  StepFrames(2);
+  const float at = m.au->PlaybackTime();
+  StepSeconds(1.0);
+  EXPECT_NEAR(m.au->PlaybackTime(), at, 1e-3f) << "held while paused";
+  Time::SetScale(1.0f);
+  StepSeconds(0.5);
+  EXPECT_GT(m.au->PlaybackTime(), at + 0.3f);
+}
+
 }  // namespace
 }  // namespace aq::test
