@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
+#include "platform/prefs.h"
 
 namespace aq {
 
@@ -438,6 +439,8 @@ void Engine::RemoveRoots(F&& doomed) {
 
 void Engine::DoSceneLoad(const SceneDef& def) {
   if (activeScene_) sceneUnloaded.Fire(activeScene_->name);
+  // Progress that the disk refused earlier gets another chance at every scene change.
+  Prefs::Retry();
   // Sweeping also drops the timed removals of the objects it removed; survivors keep theirs.
   RemoveRoots([](const SceneObject& o) { return !o.dontDestroyOnLoad_; });
   input_->Reset();

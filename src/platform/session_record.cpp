@@ -86,17 +86,32 @@ bool ParseFloat(const std::string& s, float& v) {
 }
 
 std::string EventLine(const SessionEvent& e, uint64_t delta) {
-  std::string line = std::to_string(delta) + " " + static_cast<char>(e.kind);
+  // Built by appending (GCC 12 warns falsely on chained operator+ here).
+  std::string line = std::to_string(delta);
+  line += ' ';
+  line += static_cast<char>(e.kind);
   switch (e.kind) {
     case SessionEvent::Press:
     case SessionEvent::Move:
-    case SessionEvent::Release: line += " " + FloatText(e.screen.x) + " " + FloatText(e.screen.y); break;
+    case SessionEvent::Release:
+      line += ' ';
+      line += FloatText(e.screen.x);
+      line += ' ';
+      line += FloatText(e.screen.y);
+      break;
     case SessionEvent::Text:
-    case SessionEvent::Key: line += " " + Escape(e.text); break;
-    case SessionEvent::FrameTime: line += " " + std::to_string(e.micros); break;
+    case SessionEvent::Key:
+      line += ' ';
+      line += Escape(e.text);
+      break;
+    case SessionEvent::FrameTime:
+      line += ' ';
+      line += std::to_string(e.micros);
+      break;
     case SessionEvent::Back: break;
   }
-  return line + "\n";
+  line += '\n';
+  return line;
 }
 
 bool ParseEvent(const std::string& line, uint64_t& frame, SessionEvent& e) {
@@ -173,7 +188,7 @@ std::vector<std::string> SessionStart::All(const std::string& key) const {
 std::optional<SessionFile> ReadSession(const std::string& path, std::string& why) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
-    why = "cannot read " + path + ": " + std::strerror(errno);
+    why = std::string("cannot be read: ") + std::strerror(errno);
     return std::nullopt;
   }
   std::string bytes;

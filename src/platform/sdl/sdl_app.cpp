@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_app.h"
 
+#include "platform/files.h"
+#include "platform/sdl/sdl_files.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -43,6 +46,7 @@ SdlApp::~SdlApp() {
   Mixer::SetDevice(nullptr);
   audio_.reset();
   Prefs::Close();
+  SetFileSource(nullptr);
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
@@ -66,7 +70,11 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   }
   sdlUp_ = true;
   IMG_Init(IMG_INIT_PNG);
-  if (Assets::SpriteCount() == 0) Assets::Load();
+  SetFileSource(&SdlFiles::Instance());
+  if (Assets::SpriteCount() == 0 && !Assets::Load() && !Assets::Problem().empty()) {
+    LogError("aquarium: cannot start: " + Assets::Problem());
+    return false;
+  }
   int width = o.width, height = o.height;
   if (o.replay)
     if (auto w = o.replay->start.Get("window")) std::sscanf(w->c_str(), "%dx%d", &width, &height);
@@ -103,11 +111,10 @@ bool SdlApp::Init(const SdlAppOptions& o) {
       SDL_free(dir);
     }
   }
-  if (o.replay) {
-    Prefs::Close();
-  } else if (prefs.empty() || !Prefs::Open(prefs)) {
-    LogWarn("aquarium: saves live in memory for this run");
-  }
+  // Open says itself, in one line, when the save can only be read or not be had at all.
+  if (o.replay) Prefs::Close();
+  else if (prefs.empty()) LogWarn("aquarium: no place for saves; they live in memory for this run");
+  else Prefs::Open(prefs);
   const uint64_t seed = SDL_GetPerformanceCounter() ^ static_cast<uint64_t>(std::time(nullptr));
   Random::Seed(seed);
   std::string sceneName = o.scene;
@@ -143,7 +150,7 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     drew_ = true;
   };
   const SceneDef* first = sceneName.empty() ? Scenes::AtIndex(0) : Scenes::Find(sceneName);
-  if (!o.replay && o.keepSession && first && !Prefs::InMemory()) StartSession(Prefs::Path(), seed, first->name);
+  if (!o.replay && o.keepSession && first && !prefs.empty()) StartSession(prefs, seed, first->name);
   if (first)
     engine_->LoadSceneNow(first->name);
   else

@@ -87,7 +87,7 @@ SheetPixels* SoftRaster::SheetOf(int sheet) {
   if (sheets_.size() < all.size()) sheets_.resize(all.size());
   Sheet& s = sheets_[static_cast<size_t>(sheet)];
   // Sheets are read on first use, so a frame only pays for what it shows.
-  if (!s.pixels && !s.failed) {
+  if (!s.pixels && !s.failed && !all[static_cast<size_t>(sheet)].broken) {  // broken: told at load
     auto pixels = std::make_unique<SheetPixels>(all[static_cast<size_t>(sheet)].imagePath);
     std::string error;
     if (pixels->Open(error)) {
