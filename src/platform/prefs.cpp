@@ -713,16 +713,7 @@ void Prefs::DeleteAll() {
 
 std::vector<std::pair<std::string, char>> Prefs::Keys() {
   std::vector<std::pair<std::string, char>> out;
-  if (!g.db) return out;
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(g.db, "SELECT key, type FROM prefs ORDER BY key", -1, &st, nullptr) != SQLITE_OK) return out;
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    const unsigned char* k = sqlite3_column_text(st, 0);
-    const int type = sqlite3_column_int(st, 1);
-    if (k) out.emplace_back(std::string(reinterpret_cast<const char*>(k), sqlite3_column_bytes(st, 0)),
-                            type == kInt ? 'i' : type == kFloat ? 'f' : 's');
-  }
-  sqlite3_finalize(st);
+  for (auto& [key, v] : g.values) out.emplace_back(key, v.type == kInt ? 'i' : v.type == kFloat ? 'f' : 's');
   return out;
 }
 
