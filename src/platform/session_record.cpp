@@ -94,6 +94,7 @@ std::string EventLine(const SessionEvent& e, uint64_t delta) {
     case SessionEvent::Press:
     case SessionEvent::Move:
     case SessionEvent::Release:
+    case SessionEvent::Resize:
       line += ' ';
       line += FloatText(e.screen.x);
       line += ' ';
@@ -129,6 +130,7 @@ bool ParseEvent(const std::string& line, uint64_t& frame, SessionEvent& e) {
     case SessionEvent::Press:
     case SessionEvent::Move:
     case SessionEvent::Release:
+    case SessionEvent::Resize:
       return in >> a >> b && ParseFloat(a, e.screen.x) && ParseFloat(b, e.screen.y) && !(in >> a);
     case SessionEvent::Text:
     case SessionEvent::Key: {
@@ -286,6 +288,7 @@ bool SessionRecorder::Open(const std::string& path, const SessionStart& start, s
   }
   crc_ = 0;
   bodyEnd_ = 0;
+  pending_.clear();
   lastFrame_ = 0;
   maxBytes_ = maxBytes;
   full_ = false;
@@ -298,11 +301,10 @@ bool SessionRecorder::Open(const std::string& path, const SessionStart& start, s
 }
 
 void SessionRecorder::Write(const std::string& s) {
-  std::fseek(file_, bodyEnd_, SEEK_SET);
-  std::fwrite(s.data(), 1, s.size(), file_);
+  // Held until the next flush, which writes it with its end mark in one go: the file on disk
+  // is then always a whole recording, even when the program dies between flushes.
+  pending_ += s;
   crc_ = Crc32(crc_, s.data(), s.size());
-  bodyEnd_ += static_cast<long>(s.size());
-  dirty_ = true;
 }
 
 void SessionRecorder::Add(const SessionEvent& e) {
@@ -310,7 +312,7 @@ void SessionRecorder::Add(const SessionEvent& e) {
   const uint64_t frame = std::max(e.frame, lastFrame_);
   const std::string line = EventLine(e, frame - lastFrame_);
   // Room is kept for the end mark; past the cap the rest of the session is not kept.
-  if (static_cast<size_t>(bodyEnd_) + line.size() + 64 > maxBytes_) {
+  if (static_cast<size_t>(bodyEnd_) + pending_.size() + line.size() + 64 > maxBytes_) {
     full_ = true;
     return;
   }
@@ -321,11 +323,15 @@ void SessionRecorder::Add(const SessionEvent& e) {
 void SessionRecorder::Flush(uint64_t frames) {
   if (!file_) return;
   const std::string end = "end " + std::to_string(std::max(frames, lastFrame_)) + "\n";
-  const std::string tail = end + "check " + Hex32(Crc32(crc_, end.data(), end.size())) + "\n";
+  pending_ += end;
+  pending_ += "check ";
+  pending_ += Hex32(Crc32(crc_, end.data(), end.size()));
+  pending_ += '\n';
   std::fseek(file_, bodyEnd_, SEEK_SET);
-  std::fwrite(tail.data(), 1, tail.size(), file_);
+  std::fwrite(pending_.data(), 1, pending_.size(), file_);
   std::fflush(file_);
-  dirty_ = false;
+  bodyEnd_ += static_cast<long>(pending_.size() - end.size() - 15);  // the end mark is written over next time
+  pending_.clear();
 }
 
 void SessionRecorder::Close(uint64_t frames) {

@@ -36,6 +36,7 @@ struct SessionEvent {
     Text = 't',       // typed text in `text`
     Key = 'k',        // an editing key by name in `text` ("backspace", "enter")
     FrameTime = 'd',  // the frame time in microseconds, from this frame on (in `micros`)
+    Resize = 'z',     // the window's new size in its own coordinates (in `screen`)
   };
   uint64_t frame = 0;
   Kind kind = Press;
@@ -91,7 +92,7 @@ class SessionRecorder {
   uint64_t lastFrame_ = 0;
   size_t maxBytes_ = 0;
   bool full_ = false;
-  bool dirty_ = false;
+  std::string pending_;    // body lines not yet on disk
 };
 
 // Hands a recording's events back frame by frame.

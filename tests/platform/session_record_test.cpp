@@ -57,6 +57,7 @@ std::string Sample(size_t cap = 1 << 20) {
   rec.Add(Ev(12, SessionEvent::Text, {}, "é ü\n%0A"));
   rec.Add(Ev(12, SessionEvent::Key, {}, "backspace"));
   rec.Add(Ev(200, SessionEvent::Back));
+  rec.Add(Ev(201, SessionEvent::Resize, {800, 600}));
   rec.Close(300);
   std::string bytes = Slurp(path);
   fs::remove(path);
@@ -71,7 +72,8 @@ TEST(SessionRecord, EveryEventComesBackExactly) {
   EXPECT_EQ(f->frames, 300u);
   EXPECT_EQ(f->start.Get("seed"), "42");
   EXPECT_EQ(f->start.All("set"), std::vector<std::string>{"Note=two\nlines 100%"});
-  ASSERT_EQ(f->events.size(), 7u);
+  ASSERT_EQ(f->events.size(), 8u);
+  EXPECT_EQ(f->events[7].screen.y, 600.0f);
   EXPECT_EQ(f->events[0].micros, 16667);
   EXPECT_EQ(f->events[1].frame, 3u);
   EXPECT_EQ(f->events[1].screen.x, 640.25f);
@@ -127,6 +129,7 @@ TEST(SessionRecord, FileIsValidWhileRecordingAndStopsAtItsCap) {
   ASSERT_TRUE(rec.Open(path, {}, 2000, why)) << why;
   rec.Add(Ev(5, SessionEvent::Press, {1, 2}));
   rec.Flush(10);
+  rec.Add(Ev(11, SessionEvent::Release, {1, 2}));  // not flushed when the program dies
   auto mid = ParseSession(Slurp(path), BuildIdentity(), why);
   ASSERT_TRUE(mid) << why;
   EXPECT_EQ(mid->frames, 10u);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/behaviour.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
@@ -29,9 +30,10 @@ class Witness final : public Behaviour {
   void Frame() override {
     InputRouter& in = Engine::Current().Input();
     char line[128];
-    std::snprintf(line, sizeof line, "%llu %.6f %.5f %d %.1f,%.1f %d|", static_cast<unsigned long long>(Time::FrameCount()),
-                  Time::UnscaledDelta(), Random::Value(), in.PointerHeld() ? 1 : 0, in.PointerScreen().x,
-                  in.PointerScreen().y, Prefs::GetInt("shells"));
+    std::snprintf(line, sizeof line, "%llu %.6f %.5f %d %.1f,%.1f %d %dx%d|",
+                  static_cast<unsigned long long>(Time::FrameCount()), Time::UnscaledDelta(), Random::Value(),
+                  in.PointerHeld() ? 1 : 0, in.PointerScreen().x, in.PointerScreen().y, Prefs::GetInt("shells"),
+                  Camera::ScreenWidth(), Camera::ScreenHeight());
     g_trail += line;
   }
 };
@@ -90,13 +92,15 @@ TEST(SdlSession, KeptBesideTheSaveAndReplayedToTheSameFrames) {
       if (i == 3) PushMouse(SDL_MOUSEBUTTONDOWN, 100, 50);
       if (i == 5) PushMouse(SDL_MOUSEMOTION, 180, 90);
       if (i == 9) PushMouse(SDL_MOUSEBUTTONUP, 181, 91);
+      if (i == 14) SDL_SetWindowSize(app.Window(), 800, 450);
       ASSERT_TRUE(app.Step());
     }
     live = g_trail;
   }
   const fs::path current = fs::path(SessionPathBeside(save, false));
   ASSERT_TRUE(fs::exists(current));
-  EXPECT_NE(live.find(" 1 180.0,90.0 77|"), std::string::npos) << "the drag reached the scene: " << live;
+  EXPECT_NE(live.find(" 1 180.0,90.0 77 640x360|"), std::string::npos) << "the drag reached the scene: " << live;
+  EXPECT_NE(live.find(" 800x450|"), std::string::npos) << "the window was resized: " << live;
   const std::string recorded = Slurp(current);
 
   // Shown again, with the save changed since: the replay starts from its own copy.
@@ -117,6 +121,7 @@ TEST(SdlSession, KeptBesideTheSaveAndReplayedToTheSameFrames) {
     for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(app.Step());
     EXPECT_EQ(g_trail.substr(0, live.size()), live);
   }
+  Camera::SetScreenSize(1280, 720);
   EXPECT_EQ(Slurp(current), recorded) << "a replay keeps no session of its own";
   ASSERT_TRUE(Prefs::Open(save));
   EXPECT_EQ(Prefs::GetInt("shells"), 5) << "a replay never writes the player's save";

@@ -212,6 +212,10 @@ bool SdlApp::StartReplay(SessionFile file, std::string& scene) {
     LogError("aquarium: --replay: damaged: seed, scene or size missing");
     return false;
   }
+  Vec2 window = recordedPixels_;
+  if (auto w = file.start.Get("window"); w && std::sscanf(w->c_str(), "%fx%f", &window.x, &window.y) == 2 &&
+                                          window.x >= 1 && window.y >= 1)
+    recordedDensity_ = {recordedPixels_.x / window.x, recordedPixels_.y / window.y};
   if (!RestoreSaveCopy(file.start, why)) {
     LogError("aquarium: --replay: " + why);
     return false;
@@ -234,10 +238,16 @@ double SdlApp::SessionFrame(double dt) {
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     const Vec2 scale{pw / recordedPixels_.x, ph / recordedPixels_.y};
     for (const SessionEvent& e : player_->TakeFrame(next, engine_->Input(), scale)) {
-      if (e.kind == SessionEvent::FrameTime)
+      if (e.kind == SessionEvent::FrameTime) {
         playedMicros_ = e.micros;
-      else
+      } else if (e.kind == SessionEvent::Resize) {
+        // The window takes the recorded size, so the view is framed as the player saw it.
+        SDL_SetWindowSize(window_, static_cast<int>(e.screen.x), static_cast<int>(e.screen.y));
+        recordedPixels_ = {e.screen.x * recordedDensity_.x, e.screen.y * recordedDensity_.y};
+        UpdateSizes();
+      } else {
         input_.Edit(static_cast<char>(e.kind), e.text, *engine_);
+      }
     }
     if (replayStartTime_)
       SetFakeNow(replayStartTime_->AddSeconds(static_cast<int64_t>(engine_->GetClock().unscaledTime)));
@@ -322,7 +332,18 @@ void SdlApp::UpdateSizes() {
 }
 
 void SdlApp::OnWindowEvent(const SDL_WindowEvent& e) {
-  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED) UpdateSizes();
+  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED) {
+    UpdateSizes();
+    if (recorder_.IsOpen() && e.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      SessionEvent z;
+      z.frame = engine_->GetClock().frame + 1;
+      z.kind = SessionEvent::Resize;
+      z.screen = {static_cast<float>(ww), static_cast<float>(wh)};
+      recorder_.Add(z);
+    }
+  }
   if (e.event == SDL_WINDOWEVENT_EXPOSED || e.event == SDL_WINDOWEVENT_RESTORED || e.event == SDL_WINDOWEVENT_SHOWN)
     mustDraw_ = true;
   if (e.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocusLost) onFocusLost();

@@ -110,6 +110,7 @@ class SdlApp {
   std::optional<SessionPlayer> player_;
   int64_t playedMicros_ = 16667;
   Vec2 recordedPixels_;
+  Vec2 recordedDensity_{1.0f, 1.0f};  // recorded pixels per window coordinate
   std::optional<DateTime> replayStartTime_;
 };
 
