@@ -49,6 +49,14 @@ refused "older format" "$dir/older"
 refused "missing file" "$dir/none"
 refused "with a seed" "$good" --seed 3
 refused "with the bot" "$good" --autoplay
+# A recording is made from a fresh save and needs a file to go to.
+for args in "--record" "--record $dir/x.aqrec --prefs $dir/p.db" "--replay"; do
+  out=$("$bin/aqsim" $args 2>&1)
+  rc=$?
+  check "aqsim $args: exit $rc (want 2): $out" test "$rc" = 2
+  check "aqsim $args: not one line: $out" test "$(printf '%s\n' "$out" | wc -l)" = 1
+done
+check "a refused --record left a file" test ! -e "$dir/x.aqrec"
 out=$("$bin/aqsim" --replay "$dir/older" 2>&1)
 check "older format not named: $out" grep -q "older format" <<<"$out"
 out=$("$bin/aqsim" --replay "$dir/flipped" 2>&1)
