@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "aqsim/bot_bonus.h"
 #include "aqsim/bot_hand.h"
 #include "aqsim/bot_screens.h"
 #include "aqsim/bot_tank.h"
@@ -41,6 +42,7 @@ class Bot {
   BotHand hand_;
   TankPlay tank_;
   ScreenPlay screens_;
+  BonusPlay bonus_;
   Rng rng_;
   size_t scenesSeen_ = 0;
   double clock_ = 0;      // seconds the bot has watched

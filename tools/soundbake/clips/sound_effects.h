@@ -18,8 +18,10 @@ struct EffectRecipe {
 const std::vector<EffectRecipe>& WorldEffects();
 // Buttons, money, rewards and game states.
 const std::vector<EffectRecipe>& InterfaceEffects();
+// The bonus round's shells, tally and whistle.
+const std::vector<EffectRecipe>& BonusEffects();
 
-// Every effect name, world effects first.
+// Every effect name, world effects first, then the interface's and the bonus round's.
 std::vector<std::string> EffectNames();
 // The finished effect: rumble removed, edges faded to zero, peak at about −3 dBFS.
 // Throws std::out_of_range on an unknown name.
