@@ -26,8 +26,8 @@ using namespace ui;
 constexpr float kFloorY = -2.05f;
 constexpr Vec3 kBucketAt{-3.3f, 2.45f, 0.0f};
 constexpr float kBucketSink = 0.06f;  // drifts into view between the intro and the clock's start
-constexpr Vec2 kShopSize{240.0f, 420.0f};
-constexpr Vec2 kShopOffset{-128.0f, -36.0f};
+constexpr Vec2 kShopSize{240.0f, 450.0f};
+constexpr Vec2 kShopOffset{-128.0f, -44.0f};
 
 void World(Scene& scene, SceneManager_BonusRound& c) {
   auto* bg = scene.Create("Background").AddComponent<SpriteRenderer>();
@@ -132,15 +132,15 @@ std::string BoughtLine(const BonusOffer& o) {
 
 void Offer(SceneObject& window, SceneManager_BonusRound& c, const BonusOffer& o) {
   SceneObject& e = Fill(window, "Offer" + std::to_string(o.state));
-  Picture(e, OfferPicture(o), -84.0f, 100.0f);
-  AddText(Node(e, "Title", {0.5f, 1.0f}, {200.0f, 38.0f}, {0.0f, -158.0f}), OfferTitle(o), 28.0f, kGold);
-  Lines(e, OfferLine(o), -192.0f, 200.0f, 18.0f);
+  Picture(e, OfferPicture(o), -114.0f, 96.0f);
+  AddText(Node(e, "Title", {0.5f, 1.0f}, {200.0f, 38.0f}, {0.0f, -188.0f}), OfferTitle(o), 28.0f, kGold);
+  Lines(e, OfferLine(o), -220.0f, 200.0f, 18.0f);
   if (!o.unlocks.empty()) {
-    SceneObject& price = Node(e, "Price", {0.5f, 1.0f}, {200.0f, 44.0f}, {0.0f, -250.0f});
+    SceneObject& price = Node(e, "Price", {0.5f, 1.0f}, {200.0f, 44.0f}, {0.0f, -280.0f});
     AddImage(Node(price, "Icon", {0.0f, 0.5f}, {40.0f, 40.0f}, {30.0f, 0.0f}), "icon_shell").preserveAspect = true;
     AddPlainText(Node(price, "Text_Price", {0.0f, 0.5f}, {140.0f, 44.0f}, {124.0f, 0.0f}), std::to_string(o.price),
                  32.0f, kGold);
-    auto buy = TextButton(e, "ButtonBuy", "bonus.buy", {0.5f, 1.0f}, {180.0f, 66.0f}, {0.0f, -306.0f}, "icon_shell");
+    auto buy = TextButton(e, "ButtonBuy", "bonus.buy", {0.5f, 1.0f}, {180.0f, 66.0f}, {0.0f, -336.0f}, "icon_shell");
     OnClick(buy, &c, [p = &c] { p->BuyBonusPet(); });
     c.BuyButtons.push_back(buy.button);
   }
@@ -151,10 +151,10 @@ void Offer(SceneObject& window, SceneManager_BonusRound& c, const BonusOffer& o)
 void Bought(SceneObject& canvas, SceneManager_BonusRound& c, const BonusOffer& o) {
   SceneObject& e = Node(canvas, "Bought" + std::to_string(o.state), {1.0f, 0.5f}, kShopSize, kShopOffset);
   AddImage(e, "bonus_panel");
-  Picture(e, OfferPicture(o), -40.0f, 140.0f);
-  AddText(Node(e, "Title", {0.5f, 1.0f}, {220.0f, 40.0f}, {0.0f, -204.0f}), OfferTitle(o), 32.0f, kGold);
-  AddText(Node(e, "Yours", {0.5f, 1.0f}, {220.0f, 40.0f}, {0.0f, -246.0f}), "bonus.bought", 28.0f, kCream);
-  Lines(e, BoughtLine(o), -290.0f, 224.0f, 19.0f);
+  Picture(e, OfferPicture(o), -120.0f, 120.0f);
+  AddText(Node(e, "Title", {0.5f, 1.0f}, {200.0f, 40.0f}, {0.0f, -214.0f}), OfferTitle(o), 30.0f, kGold);
+  AddText(Node(e, "Yours", {0.5f, 1.0f}, {200.0f, 40.0f}, {0.0f, -256.0f}), "bonus.bought", 26.0f, kCream);
+  Lines(e, BoughtLine(o), -300.0f, 200.0f, 18.0f);
   e.SetActive(false);
   c.BonusPetCharacters[static_cast<size_t>(o.state)] = &e;
 }
