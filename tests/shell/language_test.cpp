@@ -139,6 +139,10 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
   StepFrames(1);
   collect();
+  // The bonus round with its hidden panels: result, every shop offer and what each purchase shows.
+  ASSERT_TRUE(LoadScene(std::string(scenes::kBonusRound)));
+  StepFrames(1);
+  collect();
   // Every table entry is shown somewhere (a stale entry is a text no one sees).
   for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;
 }
