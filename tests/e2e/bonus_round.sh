@@ -36,6 +36,17 @@ read -r shells time < <(pair "$save")
 check "flow: the catch is stored ($shells shells)" test "${shells:-0}" -gt 200
 check "flow: the next round lasts 20 s ($time)" test "$time" = 20
 
+# With enough shells the bot buys the next offer, here the 4-pet limit after Walter.
+rich="$tmp/rich.db"
+out=$("$bin/aqsim" --scene "05_Bonus Round" --set shells=40500 --set WalterUnlocked=1 --autoplay --seed 2 \
+  --prefs "$rich" --seconds 60 --until-scene "03_Pet Chosse" 2>&1)
+check_run "shop" "$?" "$out"
+check "shop: one purchase ($(figure bot.bonus_bought <<<"$out"))" test "$(figure bot.bonus_bought <<<"$out")" = 1
+out=$("$bin/aqsim" --prefs "$rich" --seconds 5 --until-pref 4PetLimitUnlocked=1 2>&1)
+check "shop: the 4-pet limit is stored" test "$(figure frames <<<"$out")" -lt 300
+shells=$(figure shells <<<"$out")
+check "shop: 40000 paid, the catch added on top ($shells)" test "${shells:-0}" -gt 500 -a "${shells:-0}" -lt 40500
+
 # The same round uninterrupted gives the new pair; kills must leave that or the old one.
 round=(--scene "05_Bonus Round" --set shells=200 --set BonusRoundTime=15.0 --autoplay --seed 5 --seconds 60
   --until-scene "03_Pet Chosse")
@@ -52,7 +63,7 @@ for i in $(seq 1 24); do
     >/dev/null 2>&1
   "$bin/aqsim" --prefs "$db" "${round[@]}" >/dev/null 2>&1 &
   pid=$!
-  sleep "$(awk -v w="$wall" -v i="$i" 'BEGIN { srand(i); printf "%.4f", w * (0.5 + rand() * 0.7) }')"
+  sleep "$(awk -v w="$wall" -v i="$i" 'BEGIN { srand(i); printf "%.4f", w * (0.3 + rand() * 0.8) }')"
   kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   read -r s t < <(pair "$db")
