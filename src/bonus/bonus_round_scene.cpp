@@ -55,8 +55,7 @@ void World(Scene& scene, SceneManager_BonusRound& c) {
   for (const BonusShellKind& k : BonusShellKinds())
     for (int i = 0; i < k.weight; ++i) c.shells.push_back(Templates::Find(k.name));
 
-  auto* au = scene.Create("BonusAudio").AddComponent<AudioSource>();
-  c.au = au;
+  c.au = c.Object().AddComponent<AudioSource>();
   c.bonusAudio = Assets::GetAudio("fx_bonus_tally");
   c.timeUpAudio = Assets::GetAudio("fx_bonus_timeup");
   c.buyAudio = Assets::GetAudio("fx_buy");

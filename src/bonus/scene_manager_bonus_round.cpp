@@ -148,6 +148,7 @@ void SceneManager_BonusRound::BonusRoundEnd() {
   }
   _oldShells = before;
   if (Label* l = TextNewBalance.Get()) l->text = std::to_string(before);
+  if (Label* l = TextShopBalance.Get()) l->text = std::to_string(after);
   if (Label* l = TextBonusReward.Get()) l->text = std::to_string(shellCollected);
   SetActive(Canvas_BonusRoundEnd, true);
   Invoke("UpdateNewShellBalance", kCountDelay, &SceneManager_BonusRound::UpdateNewShellBalance);
