@@ -122,6 +122,24 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "7 pets live in the\nvirtual tank now"},
     {"bonus.sold_out", "All bought!"},
     {"bonus.sold_out.info", "Every bonus pet\nand limit is yours"},
+    // Minigames
+    {"minigame.play", "PLAY"},
+    {"minigame.flappy", "Flappy Fish"},
+    {"minigame.fishing", "Shell Fishing"},
+    {"minigame.locked1", "Finish tank 2-5"},
+    {"minigame.locked2", "Finish tank 3-5"},
+    {"flappy.score", "Score: "},
+    {"flappy.best", "BEST: "},
+    {"flappy.tap_to_start", "Tap to start"},
+    {"flappy.how_to", "Tap to swim up and slip through the gaps!"},
+    {"flappy.game_over", "Game over"},
+    {"flappy.again", "Play again"},
+    {"flappy.menu", "Menu"},
+    {"fishing.time", "Time Remaining: "},
+    {"fishing.title", "Shell Fishing"},
+    {"fishing.how_to", "Tap when the hook points at a shell."},
+    {"fishing.minute", "You have one minute!"},
+    {"fishing.caught", "Shells caught"},
 };
 }  // namespace
 

@@ -124,6 +124,24 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "Ya tienes 7 mascotas\nen el acuario virtual"},
     {"bonus.sold_out", "¡Todo comprado!"},
     {"bonus.sold_out.info", "Tienes todas las\nmascotas y límites"},
+    // Minigames
+    {"minigame.play", "JUGAR"},
+    {"minigame.flappy", "Pez Saltarín"},
+    {"minigame.fishing", "Pesca de Conchas"},
+    {"minigame.locked1", "Supera el tanque 2-5"},
+    {"minigame.locked2", "Supera el tanque 3-5"},
+    {"flappy.score", "Puntos: "},
+    {"flappy.best", "MEJOR: "},
+    {"flappy.tap_to_start", "Toca para empezar"},
+    {"flappy.how_to", "¡Toca para subir y pasa por los huecos!"},
+    {"flappy.game_over", "Fin del juego"},
+    {"flappy.again", "Otra vez"},
+    {"flappy.menu", "Menú"},
+    {"fishing.time", "Tiempo restante: "},
+    {"fishing.title", "Pesca de Conchas"},
+    {"fishing.how_to", "Toca cuando el anzuelo apunte a una concha."},
+    {"fishing.minute", "¡Tienes un minuto!"},
+    {"fishing.caught", "Conchas pescadas"},
 };
 }  // namespace
 

@@ -122,6 +122,24 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "バーチャル水槽で\nペットを7匹飼える"},
     {"bonus.sold_out", "ぜんぶ買った！"},
     {"bonus.sold_out.info", "ボーナスペットも上限も\nぜんぶ手に入れた"},
+    // Minigames
+    {"minigame.play", "プレイ"},
+    {"minigame.flappy", "パタパタフィッシュ"},
+    {"minigame.fishing", "貝つり"},
+    {"minigame.locked1", "タンク2-5をクリア"},
+    {"minigame.locked2", "タンク3-5をクリア"},
+    {"flappy.score", "スコア: "},
+    {"flappy.best", "ベスト: "},
+    {"flappy.tap_to_start", "タップでスタート"},
+    {"flappy.how_to", "タップで上へ！すき間をくぐろう"},
+    {"flappy.game_over", "ゲームオーバー"},
+    {"flappy.again", "もう一度"},
+    {"flappy.menu", "メニュー"},
+    {"fishing.time", "残り時間: "},
+    {"fishing.title", "貝つり"},
+    {"fishing.how_to", "フックが貝を向いたらタップ！"},
+    {"fishing.minute", "制限時間は1分！"},
+    {"fishing.caught", "つった貝"},
 };
 }  // namespace
 

@@ -122,6 +122,24 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "이제 가상 수조에서\n펫 7마리를 키워요"},
     {"bonus.sold_out", "모두 구매했어요!"},
     {"bonus.sold_out.info", "보너스 펫과 한도를\n모두 얻었어요"},
+    // Minigames
+    {"minigame.play", "플레이"},
+    {"minigame.flappy", "파닥파닥 물고기"},
+    {"minigame.fishing", "조개 낚시"},
+    {"minigame.locked1", "수조 2-5 클리어"},
+    {"minigame.locked2", "수조 3-5 클리어"},
+    {"flappy.score", "점수: "},
+    {"flappy.best", "최고: "},
+    {"flappy.tap_to_start", "탭하여 시작"},
+    {"flappy.how_to", "탭해서 위로! 틈새를 빠져나가요"},
+    {"flappy.game_over", "게임 오버"},
+    {"flappy.again", "다시 하기"},
+    {"flappy.menu", "메뉴"},
+    {"fishing.time", "남은 시간: "},
+    {"fishing.title", "조개 낚시"},
+    {"fishing.how_to", "갈고리가 조개를 가리킬 때 탭!"},
+    {"fishing.minute", "제한 시간은 1분!"},
+    {"fishing.caught", "낚은 조개"},
 };
 }  // namespace
 

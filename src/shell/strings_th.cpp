@@ -122,6 +122,24 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "ตอนนี้เลี้ยงได้ 7 ตัว\nในตู้ปลาเสมือน"},
     {"bonus.sold_out", "ซื้อครบแล้ว!"},
     {"bonus.sold_out.info", "ได้สัตว์เลี้ยงโบนัส\nและขีดจำกัดครบแล้ว"},
+    // Minigames
+    {"minigame.play", "เล่น"},
+    {"minigame.flappy", "ปลากระพือ"},
+    {"minigame.fishing", "ตกหอย"},
+    {"minigame.locked1", "ผ่านตู้ 2-5"},
+    {"minigame.locked2", "ผ่านตู้ 3-5"},
+    {"flappy.score", "คะแนน: "},
+    {"flappy.best", "สูงสุด: "},
+    {"flappy.tap_to_start", "แตะเพื่อเริ่ม"},
+    {"flappy.how_to", "แตะเพื่อว่ายขึ้น แล้วลอดช่องไป!"},
+    {"flappy.game_over", "จบเกม"},
+    {"flappy.again", "เล่นอีกครั้ง"},
+    {"flappy.menu", "เมนู"},
+    {"fishing.time", "เวลาที่เหลือ: "},
+    {"fishing.title", "ตกหอย"},
+    {"fishing.how_to", "แตะตอนที่ตะขอชี้ไปที่หอย"},
+    {"fishing.minute", "มีเวลาหนึ่งนาที!"},
+    {"fishing.caught", "หอยที่ตกได้"},
 };
 }  // namespace
 

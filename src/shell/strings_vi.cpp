@@ -123,6 +123,24 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "Giờ nuôi được 7\nthú cưng trong bể ảo"},
     {"bonus.sold_out", "Đã mua hết!"},
     {"bonus.sold_out.info", "Mọi thú cưng thưởng\nvà giới hạn là của bạn"},
+    // Minigames
+    {"minigame.play", "CHƠI"},
+    {"minigame.flappy", "Cá Vẫy Vây"},
+    {"minigame.fishing", "Câu Vỏ Sò"},
+    {"minigame.locked1", "Qua bể 2-5"},
+    {"minigame.locked2", "Qua bể 3-5"},
+    {"flappy.score", "Điểm: "},
+    {"flappy.best", "KỶ LỤC: "},
+    {"flappy.tap_to_start", "Chạm để bắt đầu"},
+    {"flappy.how_to", "Chạm để bơi lên và lách qua khe!"},
+    {"flappy.game_over", "Kết thúc"},
+    {"flappy.again", "Chơi lại"},
+    {"flappy.menu", "Menu"},
+    {"fishing.time", "Thời gian còn: "},
+    {"fishing.title", "Câu Vỏ Sò"},
+    {"fishing.how_to", "Chạm khi lưỡi câu chỉ vào vỏ sò."},
+    {"fishing.minute", "Bạn có một phút!"},
+    {"fishing.caught", "Vỏ sò câu được"},
 };
 }  // namespace
 

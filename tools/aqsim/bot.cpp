@@ -18,11 +18,13 @@ void Bot::Step(Engine& engine, double dt) {
     tank_.Reset();
     screens_.Reset();
     bonus_.Reset();
+    minigames_.Reset();
     tankClock_ = 0;
     inTank_ = false;
   }
   view_.Look(engine);
   BotTurn turn{view_, hand_, input, rng_, clock_, log};
+  if (minigames_.Step(turn, dt)) return;
 
   if (view_.DimmerIndex()) {
     if (inTank_) tank_.Interrupt(turn);
@@ -51,7 +53,7 @@ void Bot::Step(Engine& engine, double dt) {
 
 std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
   return {
-      {"bot.taps", std::to_string(tank_.taps + screens_.presses)},
+      {"bot.taps", std::to_string(tank_.taps + screens_.presses + minigames_.taps)},
       {"bot.purchases", std::to_string(tank_.purchases)},
       {"bot.coins_touched", std::to_string(tank_.coinsTouched)},
       {"bot.aliens_fought", std::to_string(tank_.shotsHeld)},

@@ -11,6 +11,7 @@
 
 #include "aqsim/bot_bonus.h"
 #include "aqsim/bot_hand.h"
+#include "aqsim/bot_minigames.h"
 #include "aqsim/bot_screens.h"
 #include "aqsim/bot_tank.h"
 #include "aqsim/bot_view.h"
@@ -43,6 +44,7 @@ class Bot {
   TankPlay tank_;
   ScreenPlay screens_;
   BonusPlay bonus_;
+  MinigamePlay minigames_;
   Rng rng_;
   size_t scenesSeen_ = 0;
   double clock_ = 0;      // seconds the bot has watched

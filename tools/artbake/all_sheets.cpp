@@ -24,6 +24,7 @@ std::vector<Sheet> AllSheets() {
   BuildAlienSheets(sheets);
   BuildPetSheets(sheets);
   BuildBonusSheet(NewSheet(sheets, "bonus", {}));
+  BuildMinigameSheets(sheets);
   return sheets;
 }
 

@@ -29,6 +29,7 @@ void BuildFishSheets(std::vector<Sheet>& out);      // "fish_guppy" (the four gr
 void BuildAlienSheets(std::vector<Sheet>& out);     // "alien1", "alien2": the plain aliens
 void BuildPetSheets(std::vector<Sheet>& out);       // "pet_<name>", "portraits", "pet_effects"
 void BuildBonusSheet(Sheet& s);  // bonus: the bonus round's shells, bucket, clock, plates, panels
+void BuildMinigameSheets(std::vector<Sheet>& out);  // "minigames", "bg_flappy", "bg_shellfishing"
 
 // Every sheet of the game, built but not yet drawn.
 std::vector<Sheet> AllSheets();

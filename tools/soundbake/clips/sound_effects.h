@@ -20,6 +20,8 @@ const std::vector<EffectRecipe>& WorldEffects();
 const std::vector<EffectRecipe>& InterfaceEffects();
 // The bonus round's shells, tally and whistle.
 const std::vector<EffectRecipe>& BonusEffects();
+// The minigames: flap, bump, score, hook.
+const std::vector<EffectRecipe>& MinigameEffects();
 
 // Every effect name, world effects first, then the interface's and the bonus round's.
 std::vector<std::string> EffectNames();
