@@ -82,7 +82,7 @@ constexpr StringEntry kTable[] = {
     {"pet.angie", "Angie"},
     {"pet.angie.info", "Nada hasta los peces muertos\ny los devuelve a la vida."},
     {"pet.presto", "Presto"},
-    {"pet.presto.info", "Toca a Presto para convertirlo\nen cualquier otra mascota."},
+    {"pet.presto.info", "Toca a Presto para\nconvertirlo en cualquier\notra mascota."},
     {"pet.brinkley", "Brinkley"},
     {"pet.brinkley.info", "Come como un pez y lanza\nuna moneda cada tres\ncomidas."},
     {"pet.nostradamus", "Nostradamus"},
@@ -124,6 +124,14 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "Ya tienes 7 mascotas\nen el acuario virtual"},
     {"bonus.sold_out", "¡Todo comprado!"},
     {"bonus.sold_out.info", "Tienes todas las\nmascotas y límites"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "¡No quedan peces!\nCompra uno nuevo en la tienda de arriba."},
+    {"nofish.collect", "¡No quedan peces!\nRecoge las monedas y compra uno nuevo."},
+    {"gameover.no_money", "No quedan peces y no tienes\ndinero para comprar uno nuevo."},
+    {"gameover.no_fish_sold", "No quedan peces y la tienda\naún no vende ninguno."},
+    {"level_done.boss", "Cyrax"},
+    {"level_done.boss.info", "El jefe de los alienígenas.\nTe espera en la última sala."},
+    {"egghint.line", "¡Compra las tres piezas del huevo para terminar el tanque!"},
     // Minigames
     {"minigame.play", "JUGAR"},
     {"minigame.flappy", "Pez Saltarín"},

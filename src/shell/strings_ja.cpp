@@ -122,6 +122,14 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "バーチャル水槽で\nペットを7匹飼える"},
     {"bonus.sold_out", "ぜんぶ買った！"},
     {"bonus.sold_out.info", "ボーナスペットも上限も\nぜんぶ手に入れた"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
+    {"nofish.collect", "魚がいなくなった！\nコインを集めて新しい魚を買おう。"},
+    {"gameover.no_money", "魚がいなくなり、\n新しい魚を買うお金もありません。"},
+    {"gameover.no_fish_sold", "魚がいなくなり、\nショップにはまだ売る魚がありません。"},
+    {"level_done.boss", "サイラックス"},
+    {"level_done.boss.info", "エイリアンのボス。\n最後の部屋で待っている。"},
+    {"egghint.line", "たまごのかけらを3つ買うとクリア！"},
     // Minigames
     {"minigame.play", "プレイ"},
     {"minigame.flappy", "パタパタフィッシュ"},

@@ -122,6 +122,14 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "이제 가상 수조에서\n펫 7마리를 키워요"},
     {"bonus.sold_out", "모두 구매했어요!"},
     {"bonus.sold_out.info", "보너스 펫과 한도를\n모두 얻었어요"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
+    {"nofish.collect", "물고기가 모두 사라졌어요!\n동전을 모아 새 물고기를 사세요."},
+    {"gameover.no_money", "물고기가 없고,\n새 물고기를 살 돈도 부족해요."},
+    {"gameover.no_fish_sold", "물고기가 없고,\n상점에 아직 파는 물고기가 없어요."},
+    {"level_done.boss", "사이랙스"},
+    {"level_done.boss.info", "외계인 보스예요.\n마지막 방에서 기다리고 있어요."},
+    {"egghint.line", "알 조각 세 개를 사면 수조를 완성해요!"},
     // Minigames
     {"minigame.play", "플레이"},
     {"minigame.flappy", "파닥파닥 물고기"},

@@ -122,6 +122,14 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "ตอนนี้เลี้ยงได้ 7 ตัว\nในตู้ปลาเสมือน"},
     {"bonus.sold_out", "ซื้อครบแล้ว!"},
     {"bonus.sold_out.info", "ได้สัตว์เลี้ยงโบนัส\nและขีดจำกัดครบแล้ว"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
+    {"nofish.collect", "ปลาหมดแล้ว!\nเก็บเหรียญแล้วซื้อปลาตัวใหม่"},
+    {"gameover.no_money", "ไม่มีปลาเหลือแล้ว\nและเงินไม่พอซื้อปลาตัวใหม่"},
+    {"gameover.no_fish_sold", "ไม่มีปลาเหลือแล้ว\nและร้านค้ายังไม่มีปลาขาย"},
+    {"level_done.boss", "ไซแรกซ์"},
+    {"level_done.boss.info", "หัวหน้าเอเลี่ยน\nรอคุณอยู่ในห้องสุดท้าย"},
+    {"egghint.line", "ซื้อชิ้นไข่ให้ครบสามชิ้นเพื่อผ่านตู้นี้!"},
     // Minigames
     {"minigame.play", "เล่น"},
     {"minigame.flappy", "ปลากระพือ"},

@@ -123,6 +123,14 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "Giờ nuôi được 7\nthú cưng trong bể ảo"},
     {"bonus.sold_out", "Đã mua hết!"},
     {"bonus.sold_out.info", "Mọi thú cưng thưởng\nvà giới hạn là của bạn"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
+    {"nofish.collect", "Hết cá rồi!\nHãy nhặt xu rồi mua cá mới."},
+    {"gameover.no_money", "Không còn cá nào,\nvà không đủ tiền mua cá mới."},
+    {"gameover.no_fish_sold", "Không còn cá nào,\nvà cửa hàng chưa bán cá."},
+    {"level_done.boss", "Cyrax"},
+    {"level_done.boss.info", "Trùm người ngoài hành tinh.\nHắn chờ bạn ở phòng cuối."},
+    {"egghint.line", "Mua đủ ba mảnh trứng để hoàn thành bể!"},
     // Minigames
     {"minigame.play", "CHƠI"},
     {"minigame.flappy", "Cá Vẫy Vây"},

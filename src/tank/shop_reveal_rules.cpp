@@ -4,9 +4,13 @@
 #include <initializer_list>
 #include <optional>
 
+#include "fish/breeder.h"
 #include "fish/fish_templates.h"
+#include "fish/gekko.h"
+#include "fish/grub_grubber.h"
 #include "fish/guppy.h"
 #include "fish/oscar.h"
+#include "fish/star_catcher.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "tank/scene_manager_adventure.h"
@@ -34,15 +38,11 @@ constexpr std::array<SceneRules, 20> kSceneRules = {{
     {"Adventure_Tank4_4", RevealRules::World4},  {"Adventure_Tank4_5", RevealRules::World4},
 }};
 
-// Creatures whose behaviours come later are recognised by their templates: a live fish carries
-// the tag "Fish" and remembers the template it was made from.
-bool LiveFromTemplate(std::string_view templateName, int animState = 0) {
-  for (SceneObject* o : FindAllWithTag("Fish")) {
-    const Template* t = o->SourceTemplate();
-    if (!t || t->name != templateName) continue;
-    if (animState == 0) return true;
-    if (const Animator* a = o->GetComponent<Animator>(); a && a->GetInteger("State") == animState) return true;
-  }
+// A live creature of the class: anything but a starved one.
+template <class Fish>
+bool AnyLive() {
+  for (Fish* f : FindAll<Fish>())
+    if (f->FishStatus != kDead) return true;
   return false;
 }
 
@@ -107,10 +107,10 @@ RevealRules RevealRulesFor(std::string_view scene) {
 std::string_view CreatureTemplate(Creature c) {
   switch (c) {
     case Creature::Carnivore: return fish_templates::kOscar;
-    case Creature::Breeder: return "breeder";
-    case Creature::StarCatcher: return "starcatcher";
-    case Creature::GrubGrubber: return "grubgrubber";
-    case Creature::Gekko: return "gekko";
+    case Creature::Breeder: return fish_templates::kBreeder;
+    case Creature::StarCatcher: return fish_templates::kStarCatcher;
+    case Creature::GrubGrubber: return fish_templates::kGrubGrubber;
+    case Creature::Gekko: return fish_templates::kGekko;
   }
   return {};
 }
@@ -121,15 +121,23 @@ bool HasLiveGuppyInState(int state) {
   return false;
 }
 
-bool HasLiveBreederInState(int state) { return LiveFromTemplate(CreatureTemplate(Creature::Breeder), state); }
+bool HasLiveBreederInState(int state) {
+  for (Breeder_CS* b : FindAll<Breeder_CS>()) {
+    const Animator* a = b->GetComponent<Animator>();
+    if (b->FishStatus != kDead && (a ? a->GetInteger("State") : b->FishState) == state) return true;
+  }
+  return false;
+}
 
 bool HasLiveCreature(Creature c) {
-  if (c == Creature::Carnivore) {
-    for (Oscar_CS* o : FindAll<Oscar_CS>())
-      if (o->FishStatus != kDead) return true;
-    return false;
+  switch (c) {
+    case Creature::Carnivore: return AnyLive<Oscar_CS>();
+    case Creature::Breeder: return AnyLive<Breeder_CS>();
+    case Creature::StarCatcher: return AnyLive<StarCatcher_CS>();
+    case Creature::GrubGrubber: return AnyLive<GrubGrubber_CS>();
+    case Creature::Gekko: return AnyLive<Gekko_CS>();
   }
-  return LiveFromTemplate(CreatureTemplate(c));
+  return false;
 }
 
 void ApplyRevealRules(RevealRules rules, SceneManager_Adventure& tank) {

@@ -9,11 +9,10 @@ namespace {
 constexpr std::string_view kGuppy = fish_templates::kGuppy;
 constexpr std::string_view kCarnivore = fish_templates::kOscar;
 constexpr std::string_view kUltravore = fish_templates::kUltravore;
-// Creatures that come with later fish work, by the template names they will have.
-constexpr std::string_view kBreeder = "breeder";
-constexpr std::string_view kStarCatcher = "starcatcher";
-constexpr std::string_view kGrubGrubber = "grubgrubber";
-constexpr std::string_view kGekko = "gekko";
+constexpr std::string_view kBreeder = fish_templates::kBreeder;
+constexpr std::string_view kStarCatcher = fish_templates::kStarCatcher;
+constexpr std::string_view kGrubGrubber = fish_templates::kGrubGrubber;
+constexpr std::string_view kGekko = fish_templates::kGekko;
 
 constexpr StockItem kNone{};
 constexpr StockItem Guppy{kGuppy, 100};
@@ -65,8 +64,7 @@ const TankStock* FindStock(std::string_view scene) {
   return nullptr;
 }
 
-// Pictures of creatures still to come are the first swim frames their art is expected to have;
-// until it is baked the button shows the name instead.
+// Each good shows the first frame of its swim; a picture not baked shows the name instead.
 const StockLook* FindLook(std::string_view sells) {
   static const std::vector<StockLook> looks = {
       {kGuppy, "Guppy", "mediumswim_0"},

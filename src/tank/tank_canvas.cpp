@@ -6,6 +6,7 @@
 #include "shell/ui_kit.h"
 #include "tank/canvas_dialogue_cs.h"
 #include "tank/dialogue_cue.h"
+#include "tank/egg_slot_hint.h"
 #include "tank/scene_manager_adventure.h"
 #include "tank/shop_bar.h"
 #include "tank/tank_table.h"
@@ -120,6 +121,8 @@ TankCanvas BuildTankCanvas(Scene& scene, const TankRow& row, SceneManager_Advent
     out.shootingLesson = &BuildLessonPopup(canvas, "Dialogue_Shooting", TankTextId::ShootingLesson);
     controller.dialoguePopups = {out.shootingLesson};
   }
+  // World 1 is where a player learns what a tank is for.
+  if (row.world == 1 && row.eggPiecePrice > 0) BuildEggSlotHint(canvas, controller);
   return out;
 }
 

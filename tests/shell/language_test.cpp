@@ -137,6 +137,11 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   collect();
   StepSeconds(4.0);
   collect();
+  // The boss comes out after the last tank, with a name and a line of its own.
+  Manager()->CompletedSceneName = "Adventure_Tank4_5";
+  ASSERT_TRUE(LoadScene(std::string(scenes::kLevelCompleted)));
+  StepSeconds(4.0);
+  collect();
   ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
   StepFrames(1);
   collect();
@@ -144,6 +149,11 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_TRUE(LoadScene(std::string(scenes::kBonusRound)));
   StepFrames(1);
   collect();
+  // A tank's hints; the fishless tank switches its lines by what still helps (its own test).
+  ASSERT_TRUE(LoadScene("Adventure_Tank1_1"));
+  StepFrames(1);
+  collect();
+  for (const char* k : {"nofish.collect", "gameover.no_fish_sold"}) used.insert(k);
   // The minigame panel and both minigames; score, best, clock and "PLAY" are written by code.
   if (Templates::Find(kMinigamePanelTemplate)) {
     Prefs::SetInt(keys::kFlappyFishBest, 4);

@@ -22,6 +22,8 @@ const std::vector<EffectRecipe>& InterfaceEffects();
 const std::vector<EffectRecipe>& BonusEffects();
 // The minigames: flap, bump, score, hook.
 const std::vector<EffectRecipe>& MinigameEffects();
+// The later worlds' creatures.
+const std::vector<EffectRecipe>& CreatureEffects();
 
 // Every effect name, world effects first, then the interface's and the bonus round's.
 std::vector<std::string> EffectNames();
