@@ -31,7 +31,7 @@ constexpr Vec2 kShopOffset{-128.0f, -44.0f};
 
 void World(Scene& scene, SceneManager_BonusRound& c) {
   auto* bg = scene.Create("Background").AddComponent<SpriteRenderer>();
-  bg->SetSprite("bg_world1");
+  bg->SetSprite("bg_bonus");
   bg->SetSortingLayer("Background");
 
   SceneObject& ground = scene.Create("Ground", {0.0f, kFloorY, 0.0f});

@@ -27,7 +27,7 @@ std::vector<Sheet> AllSheets() {
   BuildFishSheets(sheets);
   BuildAlienSheets(sheets);
   BuildPetSheets(sheets);
-  BuildBonusSheet(NewSheet(sheets, "bonus", {}));
+  BuildBonusSheets(sheets);
   BuildMinigameSheets(sheets);
   BuildCreatureSheets(sheets);
   BuildHatchSheet(NewSheet(sheets, "hatch", {}));

@@ -28,7 +28,7 @@ void BuildBackdropSheets(std::vector<Sheet>& out);  // "bg_<picture>": one 16 x 
 void BuildFishSheets(std::vector<Sheet>& out);      // "fish_guppy" (the four grown looks), "fish_star", "fish_oscar", "fish_ultra"
 void BuildAlienSheets(std::vector<Sheet>& out);     // "alien1", "alien2": the plain aliens
 void BuildPetSheets(std::vector<Sheet>& out);       // "pet_<name>", "portraits", "pet_effects"
-void BuildBonusSheet(Sheet& s);  // bonus: the bonus round's shells, bucket, clock, plates, panels
+void BuildBonusSheets(std::vector<Sheet>& out);  // "bonus" (shells, bucket, clock, plates, panels), "bg_bonus"
 void BuildMinigameSheets(std::vector<Sheet>& out);  // "minigames", "bg_flappy", "bg_shellfishing"
 void BuildHatchSheet(Sheet& s);  // hatch: the level-completed screen's egg shards
 // "fish_breeder" (its three sizes), "fish_gekko", "fish_starcatcher", "fish_grubgrubber"

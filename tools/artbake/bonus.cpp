@@ -8,6 +8,8 @@
 #include "art.h"
 #include "item_parts.h"
 #include "paint.h"
+#include "rng.h"
+#include "scenery.h"
 #include "ui_kit.h"
 
 namespace aq {
@@ -274,6 +276,84 @@ void LimitBadge(cairo_t* cr, int n, char digit, Color ring) {
   StrokeOutlined(cr, h * 0.24, Hex(0xffb21f), Hex(0x3a1d52), 5);
 }
 
+// A sandcastle of three towers with a little flag, the lagoon's landmark.
+void Sandcastle(cairo_t* cr, double cx, double baseY, double s) {
+  const Color sand = Hex(0xf0c57c);
+  const struct { double dx, w, h; } towers[] = {{-0.9, 0.55, 0.9}, {0.0, 0.75, 1.35}, {0.95, 0.5, 0.75}};
+  for (const auto& t : towers) {
+    const double x = cx + t.dx * s, w = t.w * s, h = t.h * s, top = baseY - h;
+    PathFn tower = [&](cairo_t* c) {
+      cairo_move_to(c, x - w * 0.55, baseY);
+      cairo_line_to(c, x - w * 0.5, top);
+      // Battlements: three teeth.
+      for (int k = 0; k < 3; ++k) {
+        const double l = x - w * 0.5 + k * w / 2.5, r = l + w / 5;
+        cairo_line_to(c, l, top - w * 0.18);
+        cairo_line_to(c, r, top - w * 0.18);
+        cairo_line_to(c, r, top);
+      }
+      cairo_line_to(c, x + w * 0.5, top - w * 0.18);
+      cairo_line_to(c, x + w * 0.5, top);
+      cairo_line_to(c, x + w * 0.55, baseY);
+      cairo_close_path(c);
+    };
+    DrawShaded(cr, tower, sand, {.outline = 2, .shadow = 0.1, .highlight = 0.25});
+    DrawFlat(cr, [&](cairo_t* c) { RoundedRectPath(c, x - w * 0.12, top + h * 0.3, w * 0.24, h * 0.22, w * 0.1); },
+             Darker(sand, 0.45), 1.5);
+  }
+  const double fx = cx, fy = baseY - 1.35 * s - 0.14 * s;
+  cairo_move_to(cr, fx, fy);
+  cairo_line_to(cr, fx, fy - 0.45 * s);
+  SetColor(cr, Hex(0x6b4a2a));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  DrawFlat(cr, [&](cairo_t* c) {
+    cairo_move_to(c, fx, fy - 0.45 * s);
+    cairo_line_to(c, fx + 0.32 * s, fy - 0.36 * s);
+    cairo_line_to(c, fx, fy - 0.27 * s);
+    cairo_close_path(c);
+  }, kCoral, 2);
+}
+
+// A sunny shallow lagoon: bright water, strong rays, the surface's ripples near the top, and the
+// sand strewn with shells. 1600 x 900 px at 100 px a unit, the floor's edge at world y -1.9.
+void Lagoon(cairo_t* cr) {
+  constexpr double kW = 1600, kH = 900, kFloor = 640;
+  Rng rng(515);
+  WaterGradient(cr, kW, kH, Hex(0xb4f6ff), Hex(0x2aa3d6));
+  // The surface, just inside the top of the view, rippling in the sun.
+  for (int band = 0; band < 3; ++band) {
+    const double y = 236 + band * 30;
+    cairo_move_to(cr, 0, y);
+    for (double x = 0; x <= kW; x += 40) cairo_line_to(cr, x, y + std::sin(x * 0.02 + band) * 7);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.32 - band * 0.08);
+    cairo_set_line_width(cr, 5 - band);
+    cairo_stroke(cr);
+  }
+  LightRays(cr, kW, kH, 12, 0.3, Hex(0xfffbe0), rng);
+  FarHills(cr, kW, kFloor - 50, 90, Hex(0x66c6e2), rng);
+  FarHills(cr, kW, kFloor - 15, 55, Hex(0x52b7da), rng);
+  Haze(cr, kW, kH, Hex(0x8fe0f4), 0.2);
+  SandFloor(cr, kW, kH, kFloor, Hex(0xfbe3a8), Hex(0xe0b173), rng);
+  Sandcastle(cr, 560, kFloor + 30, 62);
+  BranchCoral(cr, 1250, kFloor + 40, 230, Hex(0xff7fa6), rng);
+  BranchCoral(cr, 1420, kFloor + 50, 260, Hex(0xffa64d), rng);
+  BrainCoral(cr, 1060, kFloor + 28, 60, 42, Hex(0xb58cff));
+  for (double x : {230.0, 620.0, 1330.0, 1560.0}) Seaweed(cr, x, kFloor + 60, rng.Range(140, 210), 24, Hex(0x5fcf6a), x);
+  // Shells others left on the sand, small and pale so the falling ones stand out.
+  for (int i = 0; i < 14; ++i) {
+    const double x = rng.Range(300, 1300), y = rng.Range(kFloor + 50, kH - 40);
+    cairo_push_group(cr);
+    (i % 2 ? DrawShellPink : DrawShellGold)(cr, x, y, rng.Range(8, 13));
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.55);
+  }
+  SeaStar(cr, 760, kFloor + 90, 26, Hex(0xff6f61), 0.4);
+  SeaStar(cr, 1140, kFloor + 130, 20, Hex(0xffb347), 1.2);
+  BubbleColumn(cr, 560, kFloor, 60, rng);
+  BubbleColumn(cr, 1180, kFloor, 90, rng);
+}
+
 void AddShellFrame(Sheet& s, const std::string& name, void (*draw)(cairo_t*, double, double, double)) {
   // 0.46 units across at 200 px a unit.
   s.Add({name, 92, 92, 0.5, 0.5, 200, [draw](cairo_t* cr) { draw(cr, 46, 46, 38); }});
@@ -281,7 +361,9 @@ void AddShellFrame(Sheet& s, const std::string& name, void (*draw)(cairo_t*, dou
 
 }  // namespace
 
-void BuildBonusSheet(Sheet& s) {
+void BuildBonusSheets(std::vector<Sheet>& out) {
+  NewSheet(out, "bg_bonus", {.palette = false}).Add({"bg_bonus", 1600, 900, 0.5, 0.5, 100, Lagoon});
+  Sheet& s = NewSheet(out, "bonus", {});
   AddShellFrame(s, "bonusshell_scallop", DrawShellPink);
   AddShellFrame(s, "bonusshell_whelk", DrawWhelk);
   AddShellFrame(s, "bonusshell_cowrie", DrawCowrie);
