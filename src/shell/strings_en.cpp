@@ -122,6 +122,10 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "7 pets live in the\nvirtual tank now"},
     {"bonus.sold_out", "All bought!"},
     {"bonus.sold_out.info", "Every bonus pet\nand limit is yours"},
+    // Alien fights
+    {"alien.squid_regen", "The Psychosquid is healing!\nShots heal it now: wait for it to stop glowing."},
+    {"boss.gameover_title", "Game over"},
+    {"boss.gameover_body", "Cyrax has taken every fish."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "No fish left!\nBuy a new fish from the shop above."},
     {"nofish.collect", "No fish left!\nCollect the coins, then buy a new fish."},

@@ -124,6 +124,10 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "Ya tienes 7 mascotas\nen el acuario virtual"},
     {"bonus.sold_out", "¡Todo comprado!"},
     {"bonus.sold_out.info", "Tienes todas las\nmascotas y límites"},
+    // Alien fights
+    {"alien.squid_regen", "¡El Psicocalamar se está curando!\nAhora los disparos lo curan: espera a que deje de brillar."},
+    {"boss.gameover_title", "Fin del juego"},
+    {"boss.gameover_body", "Cyrax se ha llevado todos los peces."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "¡No quedan peces!\nCompra uno nuevo en la tienda de arriba."},
     {"nofish.collect", "¡No quedan peces!\nRecoge las monedas y compra uno nuevo."},

@@ -122,6 +122,10 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "バーチャル水槽で\nペットを7匹飼える"},
     {"bonus.sold_out", "ぜんぶ買った！"},
     {"bonus.sold_out.info", "ボーナスペットも上限も\nぜんぶ手に入れた"},
+    // Alien fights
+    {"alien.squid_regen", "サイコスクイッドが回復中！\n今撃つと回復してしまう。光が消えるまで待とう。"},
+    {"boss.gameover_title", "ゲームオーバー"},
+    {"boss.gameover_body", "サイラックスに魚を全部食べられた。"},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
     {"nofish.collect", "魚がいなくなった！\nコインを集めて新しい魚を買おう。"},

@@ -122,6 +122,10 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "이제 가상 수조에서\n펫 7마리를 키워요"},
     {"bonus.sold_out", "모두 구매했어요!"},
     {"bonus.sold_out.info", "보너스 펫과 한도를\n모두 얻었어요"},
+    // Alien fights
+    {"alien.squid_regen", "사이코스퀴드가 회복 중이에요!\n지금 쏘면 회복돼요. 빛이 사라질 때까지 기다리세요."},
+    {"boss.gameover_title", "게임 오버"},
+    {"boss.gameover_body", "사이랙스가 물고기를 모두 잡아갔어요."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
     {"nofish.collect", "물고기가 모두 사라졌어요!\n동전을 모아 새 물고기를 사세요."},

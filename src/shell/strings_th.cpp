@@ -122,6 +122,10 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "ตอนนี้เลี้ยงได้ 7 ตัว\nในตู้ปลาเสมือน"},
     {"bonus.sold_out", "ซื้อครบแล้ว!"},
     {"bonus.sold_out.info", "ได้สัตว์เลี้ยงโบนัส\nและขีดจำกัดครบแล้ว"},
+    // Alien fights
+    {"alien.squid_regen", "ไซโคสควิดกำลังฟื้นพลัง!\nยิงตอนนี้จะยิ่งฟื้น รอจนกว่ามันจะหยุดเรืองแสง"},
+    {"boss.gameover_title", "จบเกม"},
+    {"boss.gameover_body", "ไซแรกซ์จับปลาไปหมดแล้ว"},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
     {"nofish.collect", "ปลาหมดแล้ว!\nเก็บเหรียญแล้วซื้อปลาตัวใหม่"},

@@ -123,6 +123,10 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "Giờ nuôi được 7\nthú cưng trong bể ảo"},
     {"bonus.sold_out", "Đã mua hết!"},
     {"bonus.sold_out.info", "Mọi thú cưng thưởng\nvà giới hạn là của bạn"},
+    // Alien fights
+    {"alien.squid_regen", "Mực Tâm Linh đang hồi phục!\nBắn lúc này sẽ giúp nó hồi máu: hãy đợi nó hết phát sáng."},
+    {"boss.gameover_title", "Trò chơi kết thúc"},
+    {"boss.gameover_body", "Cyrax đã bắt hết cá của bạn."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
     {"nofish.collect", "Hết cá rồi!\nHãy nhặt xu rồi mua cá mới."},

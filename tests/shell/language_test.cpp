@@ -149,6 +149,11 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_TRUE(LoadScene(std::string(scenes::kBonusRound)));
   StepFrames(1);
   collect();
+  // The boss room's game-over panel and the squid's hint.
+  ASSERT_TRUE(LoadScene(std::string(scenes::kBossRoom)));
+  StepFrames(1);
+  Instantiate("Canvas_RegenAlert");
+  collect();
   // A tank's hints; the fishless tank switches its lines by what still helps (its own test).
   ASSERT_TRUE(LoadScene("Adventure_Tank1_1"));
   StepFrames(1);

@@ -20,6 +20,8 @@ const std::vector<EffectRecipe>& WorldEffects();
 const std::vector<EffectRecipe>& InterfaceEffects();
 // The bonus round's shells, tally and whistle.
 const std::vector<EffectRecipe>& BonusEffects();
+// The alien variants and their missiles.
+const std::vector<EffectRecipe>& AlienEffects();
 // The minigames: flap, bump, score, hook.
 const std::vector<EffectRecipe>& MinigameEffects();
 // The later worlds' creatures.
