@@ -122,6 +122,8 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "7 pets live in the\nvirtual tank now"},
     {"bonus.sold_out", "All bought!"},
     {"bonus.sold_out.info", "Every bonus pet\nand limit is yours"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Cannot save right now: your progress is kept for later."},
     // Alien fights
     {"alien.squid_regen", "The Psychosquid is healing!\nShots heal it now: wait for it to stop glowing."},
     {"boss.gameover_title", "Game over"},

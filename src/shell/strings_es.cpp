@@ -124,6 +124,8 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "Ya tienes 7 mascotas\nen el acuario virtual"},
     {"bonus.sold_out", "¡Todo comprado!"},
     {"bonus.sold_out.info", "Tienes todas las\nmascotas y límites"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "No se puede guardar ahora: tu progreso se guarda luego."},
     // Alien fights
     {"alien.squid_regen", "¡El Psicocalamar se está curando!\nAhora los disparos lo curan: espera a que deje de brillar."},
     {"boss.gameover_title", "Fin del juego"},

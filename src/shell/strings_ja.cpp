@@ -122,6 +122,8 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "バーチャル水槽で\nペットを7匹飼える"},
     {"bonus.sold_out", "ぜんぶ買った！"},
     {"bonus.sold_out.info", "ボーナスペットも上限も\nぜんぶ手に入れた"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "今は保存できません。進行状況はあとで保存されます。"},
     // Alien fights
     {"alien.squid_regen", "サイコスクイッドが回復中！\n今撃つと回復してしまう。光が消えるまで待とう。"},
     {"boss.gameover_title", "ゲームオーバー"},

@@ -122,6 +122,8 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "이제 가상 수조에서\n펫 7마리를 키워요"},
     {"bonus.sold_out", "모두 구매했어요!"},
     {"bonus.sold_out.info", "보너스 펫과 한도를\n모두 얻었어요"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "지금은 저장할 수 없어요. 진행 상황은 나중에 저장돼요."},
     // Alien fights
     {"alien.squid_regen", "사이코스퀴드가 회복 중이에요!\n지금 쏘면 회복돼요. 빛이 사라질 때까지 기다리세요."},
     {"boss.gameover_title", "게임 오버"},

@@ -122,6 +122,8 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "ตอนนี้เลี้ยงได้ 7 ตัว\nในตู้ปลาเสมือน"},
     {"bonus.sold_out", "ซื้อครบแล้ว!"},
     {"bonus.sold_out.info", "ได้สัตว์เลี้ยงโบนัส\nและขีดจำกัดครบแล้ว"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "ตอนนี้บันทึกไม่ได้ ความคืบหน้าจะถูกบันทึกภายหลัง"},
     // Alien fights
     {"alien.squid_regen", "ไซโคสควิดกำลังฟื้นพลัง!\nยิงตอนนี้จะยิ่งฟื้น รอจนกว่ามันจะหยุดเรืองแสง"},
     {"boss.gameover_title", "จบเกม"},

@@ -123,6 +123,8 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "Giờ nuôi được 7\nthú cưng trong bể ảo"},
     {"bonus.sold_out", "Đã mua hết!"},
     {"bonus.sold_out.info", "Mọi thú cưng thưởng\nvà giới hạn là của bạn"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Chưa thể lưu lúc này: tiến trình sẽ được lưu sau."},
     // Alien fights
     {"alien.squid_regen", "Mực Tâm Linh đang hồi phục!\nBắn lúc này sẽ giúp nó hồi máu: hãy đợi nó hết phát sáng."},
     {"boss.gameover_title", "Trò chơi kết thúc"},
