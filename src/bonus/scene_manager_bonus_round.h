@@ -30,8 +30,8 @@ class SceneManager_BonusRound final : public Behaviour {
   static constexpr float kDropHeight = 2.0f;
   static constexpr float kFirstRoundSeconds = 15.0f;
   static constexpr float kRoundGrowth = 5.0f;
-  // A stored length above this is clamped on reading (ten hours of shells is plenty).
-  static constexpr float kLongestRound = 36000.0f;
+  // A stored length above this is clamped on reading, as the save store bounds the key.
+  static constexpr float kLongestRound = 50000.0f;
 
   Ref<SceneObject> Canvas_Bonus;
   Ref<SceneObject> Canvas_BonusRoundEnd;

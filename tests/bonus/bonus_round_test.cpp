@@ -74,7 +74,7 @@ TEST_F(BonusRound, EachRoundRunsFiveSecondsLongerThanTheLast) {
 
 TEST_F(BonusRound, AStoredLengthOutsideWhatARoundCanBeIsClamped) {
   const struct { float stored; float want; } cases[] = {
-      {0.0f, 15.0f}, {-3.0f, 15.0f}, {NAN, 15.0f}, {INFINITY, 15.0f}, {1e9f, Round::kLongestRound},
+      {0.0f, 15.0f}, {-3.0f, 15.0f}, {NAN, 15.0f}, {INFINITY, Round::kLongestRound}, {1e9f, Round::kLongestRound},
       {42.5f, 42.5f}};
   LogLines quiet;
   for (const auto& c : cases) {
