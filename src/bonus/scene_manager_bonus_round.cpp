@@ -10,7 +10,7 @@
 #include "bonus/shells_cs.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"

@@ -2,10 +2,10 @@
 
 #include "bonus/scene_manager_bonus_round.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/render.h"
-#include "tank/fade_out.h"
+#include "platform/fade_out.h"
 
 namespace aq {
 

@@ -122,6 +122,13 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "バーチャル水槽で\nペットを7匹飼える"},
     {"bonus.sold_out", "ぜんぶ買った！"},
     {"bonus.sold_out.info", "ボーナスペットも上限も\nぜんぶ手に入れた"},
+    // Tank lessons and notices, the fights and their aftermath
+    {"tank.feeding_lesson", "お魚がおなかをすかせています！\n水の中を長押しするとエサをあげられます。\nエサは1つ$5です。"},
+    {"tank.coin_lesson", "エサをたっぷり食べた魚はコインを落とします。\n沈んで消える前に、タップするか\n指でなぞって集めよう！"},
+    {"tank.shooting_lesson", "エイリアンがやってくる！\nエイリアンがいる間はタップして撃とう。\nいなくなるまでタップし続けて！"},
+    {"tank.enemy_approaching", "エイリアン接近中！"},
+    {"tank.boss_room", "ボスの部屋"},
+    {"aliens.game_over_title", "ゲームオーバー"},
     // Notice when saving fails
     {"save_notice.cannot_save", "今は保存できません。進行状況はあとで保存されます。"},
     // Alien fights

@@ -123,6 +123,13 @@ constexpr StringEntry kTable[] = {
     {"bonus.bought_limit7", "Giờ nuôi được 7\nthú cưng trong bể ảo"},
     {"bonus.sold_out", "Đã mua hết!"},
     {"bonus.sold_out.info", "Mọi thú cưng thưởng\nvà giới hạn là của bạn"},
+    // Tank lessons and notices, the fights and their aftermath
+    {"tank.feeding_lesson", "Cá đang đói! Hãy chạm và giữ\nngón tay trong nước để thả thức ăn.\nMỗi viên giá $5."},
+    {"tank.coin_lesson", "Cá no sẽ thả ra đồng xu.\nHãy chạm vào đồng xu hoặc vuốt qua nó\ntrước khi nó chìm mất!"},
+    {"tank.shooting_lesson", "Người ngoài hành tinh đang đến!\nKhi nó xuất hiện, hãy chạm vào nó để bắn.\nCứ chạm liên tục cho đến khi nó biến mất!"},
+    {"tank.enemy_approaching", "Người ngoài hành tinh đang đến gần!"},
+    {"tank.boss_room", "Phòng trùm"},
+    {"aliens.game_over_title", "Trò chơi kết thúc"},
     // Notice when saving fails
     {"save_notice.cannot_save", "Chưa thể lưu lúc này: tiến trình sẽ được lưu sau."},
     // Alien fights
