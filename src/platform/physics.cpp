@@ -55,8 +55,12 @@ struct PhysicsWorld::ContactListener : b2ContactListener {
 // ---- Body ----
 
 void Body::SetGravityScale(float g) {
+  const bool changed = g != gravityScale_;
   gravityScale_ = g;
-  if (body_) body_->SetGravityScale(g);
+  if (!body_) return;
+  body_->SetGravityScale(g);
+  // A body resting weightless has gone to sleep; new weight must wake it or it hangs there.
+  if (changed) body_->SetAwake(true);
 }
 Vec2 Body::Velocity() const {
   if (type == BodyType::Static) return {};  // a static body never moves

@@ -109,6 +109,24 @@ constexpr StringEntry kTable[] = {
     {"aliens.no_fish", "No fish left!\nBuy a new fish from the shop above."},
     {"aliens.game_over_title", "Game over"},
     {"aliens.game_over_body", "No fish left, and not enough\nmoney for a new one."},
+    // Minigames
+    {"minigame.play", "PLAY"},
+    {"minigame.flappy", "Flappy Fish"},
+    {"minigame.fishing", "Shell Fishing"},
+    {"minigame.locked1", "Finish tank 2-5"},
+    {"minigame.locked2", "Finish tank 3-5"},
+    {"flappy.score", "Score: "},
+    {"flappy.best", "BEST: "},
+    {"flappy.tap_to_start", "Tap to start"},
+    {"flappy.how_to", "Tap to swim up and slip through the gaps!"},
+    {"flappy.game_over", "Game over"},
+    {"flappy.again", "Play again"},
+    {"flappy.menu", "Menu"},
+    {"fishing.time", "Time Remaining: "},
+    {"fishing.title", "Shell Fishing"},
+    {"fishing.how_to", "Tap when the hook points at a shell."},
+    {"fishing.minute", "You have one minute!"},
+    {"fishing.caught", "Shells caught"},
 };
 }  // namespace
 

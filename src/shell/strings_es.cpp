@@ -111,6 +111,24 @@ constexpr StringEntry kTable[] = {
     {"aliens.no_fish", "¡No quedan peces!\nCompra uno nuevo en la tienda de arriba."},
     {"aliens.game_over_title", "Fin del juego"},
     {"aliens.game_over_body", "No quedan peces y no tienes\ndinero para comprar uno nuevo."},
+    // Minigames
+    {"minigame.play", "JUGAR"},
+    {"minigame.flappy", "Pez Saltarín"},
+    {"minigame.fishing", "Pesca de Conchas"},
+    {"minigame.locked1", "Supera el tanque 2-5"},
+    {"minigame.locked2", "Supera el tanque 3-5"},
+    {"flappy.score", "Puntos: "},
+    {"flappy.best", "MEJOR: "},
+    {"flappy.tap_to_start", "Toca para empezar"},
+    {"flappy.how_to", "¡Toca para subir y pasa por los huecos!"},
+    {"flappy.game_over", "Fin del juego"},
+    {"flappy.again", "Otra vez"},
+    {"flappy.menu", "Menú"},
+    {"fishing.time", "Tiempo restante: "},
+    {"fishing.title", "Pesca de Conchas"},
+    {"fishing.how_to", "Toca cuando el anzuelo apunte a una concha."},
+    {"fishing.minute", "¡Tienes un minuto!"},
+    {"fishing.caught", "Conchas pescadas"},
 };
 }  // namespace
 

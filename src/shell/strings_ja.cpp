@@ -109,6 +109,24 @@ constexpr StringEntry kTable[] = {
     {"aliens.no_fish", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
     {"aliens.game_over_title", "ゲームオーバー"},
     {"aliens.game_over_body", "魚がいなくなり、\n新しい魚を買うお金もありません。"},
+    // Minigames
+    {"minigame.play", "プレイ"},
+    {"minigame.flappy", "パタパタフィッシュ"},
+    {"minigame.fishing", "貝つり"},
+    {"minigame.locked1", "タンク2-5をクリア"},
+    {"minigame.locked2", "タンク3-5をクリア"},
+    {"flappy.score", "スコア: "},
+    {"flappy.best", "ベスト: "},
+    {"flappy.tap_to_start", "タップでスタート"},
+    {"flappy.how_to", "タップで上へ！すき間をくぐろう"},
+    {"flappy.game_over", "ゲームオーバー"},
+    {"flappy.again", "もう一度"},
+    {"flappy.menu", "メニュー"},
+    {"fishing.time", "残り時間: "},
+    {"fishing.title", "貝つり"},
+    {"fishing.how_to", "フックが貝を向いたらタップ！"},
+    {"fishing.minute", "制限時間は1分！"},
+    {"fishing.caught", "つった貝"},
 };
 }  // namespace
 

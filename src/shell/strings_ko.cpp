@@ -109,6 +109,24 @@ constexpr StringEntry kTable[] = {
     {"aliens.no_fish", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
     {"aliens.game_over_title", "게임 오버"},
     {"aliens.game_over_body", "물고기가 없고,\n새 물고기를 살 돈도 부족해요."},
+    // Minigames
+    {"minigame.play", "플레이"},
+    {"minigame.flappy", "파닥파닥 물고기"},
+    {"minigame.fishing", "조개 낚시"},
+    {"minigame.locked1", "수조 2-5 클리어"},
+    {"minigame.locked2", "수조 3-5 클리어"},
+    {"flappy.score", "점수: "},
+    {"flappy.best", "최고: "},
+    {"flappy.tap_to_start", "탭하여 시작"},
+    {"flappy.how_to", "탭해서 위로! 틈새를 빠져나가요"},
+    {"flappy.game_over", "게임 오버"},
+    {"flappy.again", "다시 하기"},
+    {"flappy.menu", "메뉴"},
+    {"fishing.time", "남은 시간: "},
+    {"fishing.title", "조개 낚시"},
+    {"fishing.how_to", "갈고리가 조개를 가리킬 때 탭!"},
+    {"fishing.minute", "제한 시간은 1분!"},
+    {"fishing.caught", "낚은 조개"},
 };
 }  // namespace
 

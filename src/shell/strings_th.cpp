@@ -109,6 +109,24 @@ constexpr StringEntry kTable[] = {
     {"aliens.no_fish", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
     {"aliens.game_over_title", "จบเกม"},
     {"aliens.game_over_body", "ไม่มีปลาเหลือแล้ว\nและเงินไม่พอซื้อปลาตัวใหม่"},
+    // Minigames
+    {"minigame.play", "เล่น"},
+    {"minigame.flappy", "ปลากระพือ"},
+    {"minigame.fishing", "ตกหอย"},
+    {"minigame.locked1", "ผ่านตู้ 2-5"},
+    {"minigame.locked2", "ผ่านตู้ 3-5"},
+    {"flappy.score", "คะแนน: "},
+    {"flappy.best", "สูงสุด: "},
+    {"flappy.tap_to_start", "แตะเพื่อเริ่ม"},
+    {"flappy.how_to", "แตะเพื่อว่ายขึ้น แล้วลอดช่องไป!"},
+    {"flappy.game_over", "จบเกม"},
+    {"flappy.again", "เล่นอีกครั้ง"},
+    {"flappy.menu", "เมนู"},
+    {"fishing.time", "เวลาที่เหลือ: "},
+    {"fishing.title", "ตกหอย"},
+    {"fishing.how_to", "แตะตอนที่ตะขอชี้ไปที่หอย"},
+    {"fishing.minute", "มีเวลาหนึ่งนาที!"},
+    {"fishing.caught", "หอยที่ตกได้"},
 };
 }  // namespace
 

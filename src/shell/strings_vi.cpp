@@ -110,6 +110,24 @@ constexpr StringEntry kTable[] = {
     {"aliens.no_fish", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
     {"aliens.game_over_title", "Trò chơi kết thúc"},
     {"aliens.game_over_body", "Không còn cá nào,\nvà không đủ tiền mua cá mới."},
+    // Minigames
+    {"minigame.play", "CHƠI"},
+    {"minigame.flappy", "Cá Vẫy Vây"},
+    {"minigame.fishing", "Câu Vỏ Sò"},
+    {"minigame.locked1", "Qua bể 2-5"},
+    {"minigame.locked2", "Qua bể 3-5"},
+    {"flappy.score", "Điểm: "},
+    {"flappy.best", "KỶ LỤC: "},
+    {"flappy.tap_to_start", "Chạm để bắt đầu"},
+    {"flappy.how_to", "Chạm để bơi lên và lách qua khe!"},
+    {"flappy.game_over", "Kết thúc"},
+    {"flappy.again", "Chơi lại"},
+    {"flappy.menu", "Menu"},
+    {"fishing.time", "Thời gian còn: "},
+    {"fishing.title", "Câu Vỏ Sò"},
+    {"fishing.how_to", "Chạm khi lưỡi câu chỉ vào vỏ sò."},
+    {"fishing.minute", "Bạn có một phút!"},
+    {"fishing.caught", "Vỏ sò câu được"},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Languages: the selector's codes, the start-up locale, labels that switch at once, the tables.
 #include <set>
 
+#include "minigames/canvas_minigame_cs.h"
 #include "platform/prefs.h"
 #include "shell/language_selector.h"
 #include "shell/localized_label.h"
@@ -144,6 +145,29 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
     ASSERT_TRUE(LoadScene(tank)) << tank;
     StepFrames(1);
     collect();
+  }
+  // The minigame panel and both minigames; score, best, clock and "PLAY" are written by code.
+  if (Templates::Find(kMinigamePanelTemplate)) {
+    Prefs::SetInt(keys::kFlappyFishBest, 4);
+    Prefs::SetInt(keys::kGameCompleted, 0);
+    ASSERT_TRUE(LoadScene(std::string(scenes::kFlappyFish)));
+    Instantiate(kMinigamePanelTemplate);  // locked: the hints
+    StepFrames(1);
+    collect();
+    Destroy(Find(std::string(kMinigamePanelTemplate) + "(Clone)"));
+    Prefs::SetInt(keys::kGameCompleted, 1);
+    Instantiate(kMinigamePanelTemplate);
+    StepFrames(1);
+    EXPECT_EQ(LabelText("Text_Score"), "Score: 0");
+    EXPECT_EQ(LabelText("Text_Best"), "BEST: 4");
+    Button* play = FindObject<Canvas_MiniGame_CS>()->Btn_MiniGame1.Get();
+    EXPECT_EQ(play->Object().transform.Find("Text")->GetComponent<Label>()->text, "PLAY");
+    used.insert({"flappy.score", "flappy.best", "minigame.play"});
+    ASSERT_TRUE(LoadScene(std::string(scenes::kShellFishing)));
+    StepFrames(1);
+    collect();
+    EXPECT_EQ(LabelText("Text_Timer"), "Time Remaining: 01:00");
+    used.insert("fishing.time");
   }
   // Every table entry is shown somewhere (a stale entry is a text no one sees).
   for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;

@@ -17,11 +17,13 @@ void Bot::Step(Engine& engine, double dt) {
     hand_.Release(input);
     tank_.Reset();
     screens_.Reset();
+    minigames_.Reset();
     tankClock_ = 0;
     inTank_ = false;
   }
   view_.Look(engine);
   BotTurn turn{view_, hand_, input, rng_, clock_, log};
+  if (minigames_.Step(turn, dt)) return;
 
   if (view_.DimmerIndex()) {
     if (inTank_) tank_.Interrupt(turn);
@@ -49,7 +51,7 @@ void Bot::Step(Engine& engine, double dt) {
 
 std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
   return {
-      {"bot.taps", std::to_string(tank_.taps + screens_.presses)},
+      {"bot.taps", std::to_string(tank_.taps + screens_.presses + minigames_.taps)},
       {"bot.purchases", std::to_string(tank_.purchases)},
       {"bot.coins_touched", std::to_string(tank_.coinsTouched)},
       {"bot.aliens_fought", std::to_string(tank_.shotsHeld)},

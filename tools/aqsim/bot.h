@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "aqsim/bot_hand.h"
+#include "aqsim/bot_minigames.h"
 #include "aqsim/bot_screens.h"
 #include "aqsim/bot_tank.h"
 #include "aqsim/bot_view.h"
@@ -41,6 +42,7 @@ class Bot {
   BotHand hand_;
   TankPlay tank_;
   ScreenPlay screens_;
+  MinigamePlay minigames_;
   Rng rng_;
   size_t scenesSeen_ = 0;
   double clock_ = 0;      // seconds the bot has watched

@@ -23,6 +23,7 @@ std::vector<Sheet> AllSheets() {
   BuildFishSheets(sheets);
   BuildAlienSheets(sheets);
   BuildPetSheets(sheets);
+  BuildMinigameSheets(sheets);
   return sheets;
 }
 

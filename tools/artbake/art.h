@@ -28,6 +28,7 @@ void BuildBackdropSheets(std::vector<Sheet>& out);  // "bg_<picture>": one 16 x 
 void BuildFishSheets(std::vector<Sheet>& out);      // "fish_guppy" (the four grown looks), "fish_star", "fish_oscar", "fish_ultra"
 void BuildAlienSheets(std::vector<Sheet>& out);     // "alien1", "alien2": the plain aliens
 void BuildPetSheets(std::vector<Sheet>& out);       // "pet_<name>", "portraits", "pet_effects"
+void BuildMinigameSheets(std::vector<Sheet>& out);  // "minigames", "bg_flappy", "bg_shellfishing"
 
 // Every sheet of the game, built but not yet drawn.
 std::vector<Sheet> AllSheets();

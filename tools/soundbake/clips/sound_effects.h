@@ -18,6 +18,8 @@ struct EffectRecipe {
 const std::vector<EffectRecipe>& WorldEffects();
 // Buttons, money, rewards and game states.
 const std::vector<EffectRecipe>& InterfaceEffects();
+// The minigames: flap, bump, score, hook.
+const std::vector<EffectRecipe>& MinigameEffects();
 
 // Every effect name, world effects first.
 std::vector<std::string> EffectNames();
