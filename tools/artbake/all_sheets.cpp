@@ -24,6 +24,7 @@ std::vector<Sheet> AllSheets() {
   BuildAlienSheets(sheets);
   BuildPetSheets(sheets);
   BuildMinigameSheets(sheets);
+  BuildCreatureSheets(sheets);
   return sheets;
 }
 

@@ -30,7 +30,8 @@ const char* const kEffects[] = {
     "fx_level_complete", "fx_popout",   "fx_toss",         "fx_spawn",      "fx_sneeze",
     "fx_GiveBirth",   "fx_Voracious",   "fx_TouchStop",    "fx_pet_select", "fx_shell",
     "fx_money_flash", "fx_gameover",    "fx_pause",        "fx_swim",       "fx_bubbles",
-    "fx_flap",        "fx_fish_bump",   "fx_score",        "fx_hook_ground"};
+    "fx_flap",        "fx_fish_bump",   "fx_score",        "fx_hook_ground",
+    "fx_crunch",      "fx_gulp"};
 const char* const kMusic[] = {"music_menu",   "music_world1", "music_world2",
                               "music_world3", "music_world4", "music_shop",
                               "music_aliens", "music_boss",   "music_bonus"};
