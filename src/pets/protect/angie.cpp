@@ -10,6 +10,7 @@
 #include "fish/swim_table.h"
 #include "fish/ultravore.h"
 #include "pets/pet_search.h"
+#include "pets/pet_templates.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/world.h"
@@ -82,7 +83,10 @@ void Angie_CS::Revive() {
   swim.Glide(at, kReviveSpeed, Time::FixedDelta());
   if (swim.DistanceTo(at) >= kReviveRange) return;
   if (AudioSource* s = au.Get()) s->Play();
-  if (ReviveByName(*fish)) seekingObject = nullptr;
+  if (ReviveByName(*fish)) {
+    seekingObject = nullptr;
+    if (SceneObject* fx = Instantiate(pet_templates::kReviveSparkle, Vec3(at))) Destroy(fx, pet_templates::kEffectLife);
+  }
   GetClosestFish();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pets/pet_search.h"
+#include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/world.h"
@@ -53,6 +54,7 @@ void Rhubarb_CS::TouchCheck() {
 void Rhubarb_CS::TossUp(SceneObject& fish) {
   if (isInBossRoom) return;
   if (Animator* a = swim.anim.Get()) a->Play("rhubarb_snap");
+  if (AudioSource* s = GetComponent<AudioSource>()) s->Play();
   if (Body* b = fish.GetComponent<Body>()) b->SetVelocity({0.0f, kTossSpeed});
   std::erase_if(tossed_, [&fish](const Toss& t) { return t.fish.Get() == &fish || !t.fish; });
   tossed_.push_back({&fish, kTossSeconds});

@@ -52,6 +52,7 @@ void Wadsworth_CS::Protect() {
     if (a && !a->GetBool("isProtecting")) {
       a->SetBool("isProtecting", true);
       a->Play("wadsworth_protect");
+      if (AudioSource* s = au.Get()) s->Play();
     }
     const Vec2 home = swim.Position();
     for (const Ref<SceneObject>& r : ListOfGuppy) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "pets/pet_templates.h"
+#include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "platform/world.h"
@@ -94,6 +96,8 @@ void Presto_CS::OpenMenu() {
 void Presto_CS::CreatePet(const Template& pet) {
   if (SceneObject* old = currentPet.Get()) Destroy(old);
   currentPet = Instantiate(pet, GetTransform().Position());
+  if (SceneObject* fx = Instantiate(pet_templates::kPrestoPoof, GetTransform().Position())) Destroy(fx, pet_templates::kEffectLife);
+  if (AudioSource* s = GetComponent<AudioSource>()) s->PlayOneShot("fx_poof");
   if (SceneObject* label = CanvasPrestoName.Get()) label->transform.localPosition = {0.0f, kRideBelow, 0.0f};
   if (SpriteRenderer* r = GetComponent<SpriteRenderer>()) r->SetEnabled(false);
   if (SceneObject* menu = CanvasPresto.Get()) menu->SetActive(false);
