@@ -156,7 +156,8 @@ const std::unordered_map<std::string_view, Extra>& Extras() {
          o.AddComponent<Gash_CS>()->fx_chomp = "fx_chomp";
        }},
       {"angie", [](SceneObject& o) {
-         Effect(o, "halo", "halo", 1);
+         // Over her head, where the portrait draws it.
+         Effect(o, "halo", "halo", 1).transform.localPosition = {-0.08f, 0.23f, 0.0f};
          o.GetComponent<AudioSource>()->SetClip("fx_revive");
          o.AddComponent<Angie_CS>();
        }},

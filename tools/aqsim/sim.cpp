@@ -13,6 +13,7 @@
 
 #include "app/game_registry.h"
 #include "aqsim/bot.h"
+#include "aqsim/sim_pets.h"
 #include "platform/camera.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
@@ -140,6 +141,9 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       o.autoplay = true;
     } else if (a == "--keep-tank") {
       o.keepTank = true;
+    } else if (a == "--pets") {
+      if (!need(v)) return std::nullopt;
+      if (!ParsePetList(v, o.pets, error)) return std::nullopt;
     } else if (a == "--trace") {
       double s;
       if (!need(v)) return std::nullopt;
@@ -218,6 +222,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   engine.LoadSceneNow(scene);
+  PlacePets(o.pets);
   std::optional<Bot> bot;
   if (o.autoplay) {
     bot.emplace(BotOptions{o.seed, !o.keepTank});
