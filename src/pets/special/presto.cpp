@@ -37,13 +37,14 @@ void Presto_CS::BuildMenu() {
   SceneObject& root = CreateObject("CanvasPresto");
   ui::MakeCanvas(root, kMenuSort);
   ui::Blocker(root);
-  SceneObject& panel = ui::Node(root, "Panel", {0.5f, 0.5f}, {kColumns * kCell + 40.0f, 3 * kCell + 150.0f});
+  SceneObject& panel = ui::Node(root, "Panel", {0.5f, 0.5f}, {kColumns * kCell + 40.0f, 3 * kCell + 210.0f});
   ui::AddSolid(panel, Color::Bytes(28, 70, 120, 235));
+  ui::AddText(ui::Node(panel, "Title", {0.5f, 1.0f}, {kColumns * kCell, 60.0f}, {0.0f, -40.0f}), "presto.pick", 30.0f);
   const auto roster = PetRoster();
   for (int i = 0; i < kOfferedPets && i < static_cast<int>(roster.size()); ++i) {
     const std::string name(roster[static_cast<size_t>(i)].name);
     const int row = i / kColumns, col = i % kColumns;
-    const Vec2 offset{(col - (kColumns - 1) * 0.5f) * kCell, (1.0f - row) * kCell + 40.0f};
+    const Vec2 offset{(col - (kColumns - 1) * 0.5f) * kCell, (1.0f - row) * kCell + 30.0f};
     ui::ButtonParts b = ui::IconButton(panel, name, name + "swim_0", {0.5f, 0.5f}, kCell - 14.0f, offset);
     auto* pick = b.object->AddComponent<PrestoPetButton_CS>();
     pick->petPrefab = Templates::Find(name);
