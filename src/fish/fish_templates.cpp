@@ -13,8 +13,8 @@
 #include "fish/ultravore.h"
 #include "platform/audio.h"
 #include "platform/render.h"
-#include "platform/world.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 
 namespace aq {
 namespace {

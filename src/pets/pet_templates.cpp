@@ -240,7 +240,7 @@ struct Registrar {
       Templates::Register({std::string(row.name), [&row](SceneObject& o) { BuildPet(o, row); }});
     Templates::Register({std::string(pet_templates::kStanleyBalls), BuildStanleyBalls});
     // Blip's aim mark where an alien will come in; Angie's revival sparkle; Presto's puff.
-    Templates::Register({std::string(pet_templates::kCrossHair), [](SceneObject& o) { BuildPetEffect(o, "crosshair", true); }});
+    Templates::Register({std::string(pet_templates::kCrossHair), [](SceneObject& o) { BuildPetEffect(o, "blip_mark", true); }});
     Templates::Register({std::string(pet_templates::kReviveSparkle), [](SceneObject& o) { BuildPetEffect(o, "angie_revive", false); }});
     Templates::Register({std::string(pet_templates::kPrestoPoof), [](SceneObject& o) { BuildPetEffect(o, "presto_poof", false); }});
   }

@@ -82,7 +82,7 @@ constexpr StringEntry kTable[] = {
     {"pet.angie", "Angie"},
     {"pet.angie.info", "Nada hasta los peces muertos\ny los devuelve a la vida."},
     {"pet.presto", "Presto"},
-    {"pet.presto.info", "Toca a Presto para convertirlo\nen cualquier otra mascota."},
+    {"pet.presto.info", "Toca a Presto para\nconvertirlo en cualquier\notra mascota."},
     {"pet.brinkley", "Brinkley"},
     {"pet.brinkley.info", "Come como un pez y lanza\nuna moneda cada tres\ncomidas."},
     {"pet.nostradamus", "Nostradamus"},
@@ -108,9 +108,21 @@ constexpr StringEntry kTable[] = {
     {"tank.shooting_lesson", "¡Se acerca un alienígena!\nMientras esté aquí,\ntócalo para dispararle.\n¡Sigue tocando hasta que desaparezca!"},
     {"tank.enemy_approaching", "¡Alienígena a la vista!"},
     {"tank.boss_room", "Sala del jefe"},
-    {"aliens.no_fish", "¡No quedan peces!\nCompra uno nuevo en la tienda de arriba."},
     {"aliens.game_over_title", "Fin del juego"},
-    {"aliens.game_over_body", "No quedan peces y no tienes\ndinero para comprar uno nuevo."},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "No se puede guardar ahora: tu progreso se guarda luego."},
+    // Alien fights
+    {"alien.squid_regen", "¡El Psicocalamar se está curando!\nAhora los disparos lo curan: espera a que deje de brillar."},
+    {"boss.gameover_title", "Fin del juego"},
+    {"boss.gameover_body", "Cyrax se ha llevado todos los peces."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "¡No quedan peces!\nCompra uno nuevo en la tienda de arriba."},
+    {"nofish.collect", "¡No quedan peces!\nRecoge las monedas y compra uno nuevo."},
+    {"gameover.no_money", "No quedan peces y no tienes\ndinero para comprar uno nuevo."},
+    {"gameover.no_fish_sold", "No quedan peces y la tienda\naún no vende ninguno."},
+    {"level_done.boss", "Cyrax"},
+    {"level_done.boss.info", "El jefe de los alienígenas.\nTe espera en la última sala."},
+    {"egghint.line", "¡Compra las tres piezas del huevo para terminar el tanque!"},
     // Minigames
     {"minigame.play", "JUGAR"},
     {"minigame.flappy", "Pez Saltarín"},

@@ -106,9 +106,21 @@ constexpr StringEntry kTable[] = {
     {"tank.shooting_lesson", "エイリアンがやってくる！\nエイリアンがいる間はタップして撃とう。\nいなくなるまでタップし続けて！"},
     {"tank.enemy_approaching", "エイリアン接近中！"},
     {"tank.boss_room", "ボスの部屋"},
-    {"aliens.no_fish", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
     {"aliens.game_over_title", "ゲームオーバー"},
-    {"aliens.game_over_body", "魚がいなくなり、\n新しい魚を買うお金もありません。"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "今は保存できません。進行状況はあとで保存されます。"},
+    // Alien fights
+    {"alien.squid_regen", "サイコスクイッドが回復中！\n今撃つと回復してしまう。光が消えるまで待とう。"},
+    {"boss.gameover_title", "ゲームオーバー"},
+    {"boss.gameover_body", "サイラックスに魚を全部食べられた。"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
+    {"nofish.collect", "魚がいなくなった！\nコインを集めて新しい魚を買おう。"},
+    {"gameover.no_money", "魚がいなくなり、\n新しい魚を買うお金もありません。"},
+    {"gameover.no_fish_sold", "魚がいなくなり、\nショップにはまだ売る魚がありません。"},
+    {"level_done.boss", "サイラックス"},
+    {"level_done.boss.info", "エイリアンのボス。\n最後の部屋で待っている。"},
+    {"egghint.line", "たまごのかけらを3つ買うとクリア！"},
     // Minigames
     {"minigame.play", "プレイ"},
     {"minigame.flappy", "パタパタフィッシュ"},

@@ -106,9 +106,21 @@ constexpr StringEntry kTable[] = {
     {"tank.shooting_lesson", "외계인이 오고 있어요!\n외계인이 있는 동안에는 탭해서 쏘세요.\n사라질 때까지 계속 탭하세요!"},
     {"tank.enemy_approaching", "외계인 접근 중!"},
     {"tank.boss_room", "보스의 방"},
-    {"aliens.no_fish", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
     {"aliens.game_over_title", "게임 오버"},
-    {"aliens.game_over_body", "물고기가 없고,\n새 물고기를 살 돈도 부족해요."},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "지금은 저장할 수 없어요. 진행 상황은 나중에 저장돼요."},
+    // Alien fights
+    {"alien.squid_regen", "사이코스퀴드가 회복 중이에요!\n지금 쏘면 회복돼요. 빛이 사라질 때까지 기다리세요."},
+    {"boss.gameover_title", "게임 오버"},
+    {"boss.gameover_body", "사이랙스가 물고기를 모두 잡아갔어요."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
+    {"nofish.collect", "물고기가 모두 사라졌어요!\n동전을 모아 새 물고기를 사세요."},
+    {"gameover.no_money", "물고기가 없고,\n새 물고기를 살 돈도 부족해요."},
+    {"gameover.no_fish_sold", "물고기가 없고,\n상점에 아직 파는 물고기가 없어요."},
+    {"level_done.boss", "사이랙스"},
+    {"level_done.boss.info", "외계인 보스예요.\n마지막 방에서 기다리고 있어요."},
+    {"egghint.line", "알 조각 세 개를 사면 수조를 완성해요!"},
     // Minigames
     {"minigame.play", "플레이"},
     {"minigame.flappy", "파닥파닥 물고기"},

@@ -8,7 +8,6 @@ namespace {
 constexpr std::string_view kGuppy = "guppy";
 constexpr std::string_view kCarnivore = "oscar";
 constexpr std::string_view kUltravore = "ultravore";
-// Creatures that come with later fish work, by the template names they will have.
 constexpr std::string_view kBreeder = "breeder";
 constexpr std::string_view kStarCatcher = "starcatcher";
 constexpr std::string_view kGrubGrubber = "grubgrubber";

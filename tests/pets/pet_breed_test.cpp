@@ -7,6 +7,7 @@
 #include "pets/breed/prego.h"
 #include "pets/breed/zorf.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 #include "tank/food_cs.h"
 #include "tank/food_spawner.h"
 
@@ -61,21 +62,31 @@ TEST_F(PetBreed, ZorfFoodFeedsFishButNeverBlocksThePlayerOrDrawsGus) {
   SceneManager_Adventure& tank = EnterTank({"zorf"});
   ClearCreatures();
   tank.maxFeed = 1;
-  // A food-eating alien: Gus by its flag.
-  SceneObject* gus = Spawn("sylv", {2.5f, 1.0f});
+  // One full guppy keeps the tank from being lost.
+  Spawn("guppy", {-2.5f, -1.0f});
+  StepPhysics(1);
+  FindObject<Guppy_CS>()->HungryMeter = 1e6f;
+  SceneObject* gus = Spawn("gus", {2.5f, 1.0f});
+  ASSERT_NE(gus, nullptr);
   auto* alien = gus->GetComponent<Alien_CS>();
-  alien->isGus = true;
   StepPhysics(static_cast<int>(3.6f / 0.02f));
+  EXPECT_TRUE(tank.hasGusInScene);
   std::vector<SceneObject*> zorfFood = Tagged(Zorf_CS::kFoodTag);
   ASSERT_EQ(zorfFood.size(), 1u);
   EXPECT_NE(zorfFood[0]->GetComponent<Food_CS>(), nullptr);
+  // Gus eats only what is tagged food: Zorf's pieces are for the fish.
   EXPECT_NE(alien->chasingFish.Get(), zorfFood[0]);
-  // The player's own piece still drops.
+  // With Gus gone, the player's own piece still drops beside Zorf's.
   Destroy(gus);
+  tank.hasGusInScene = false;
   StepFrames(2);
-  tank.actionMode = "Feeding";
+  ASSERT_EQ(tank.actionMode, "Feeding");
+  ASSERT_FALSE(Tagged(Zorf_CS::kFoodTag).empty());
   tank.money = 100;
-  Tap({-1.0f, 0.5f});
+  Press({-1.0f, 0.5f});
+  StepSeconds(0.1);
+  Release({-1.0f, 0.5f});
+  StepFrames(1);
   EXPECT_EQ(Tagged("Food").size(), 1u);
 }
 

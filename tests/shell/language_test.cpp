@@ -137,15 +137,27 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   collect();
   StepSeconds(4.0);
   collect();
+  // The boss comes out after the last tank, with a name and a line of its own.
+  Manager()->CompletedSceneName = "Adventure_Tank4_5";
+  ASSERT_TRUE(LoadScene(std::string(scenes::kLevelCompleted)));
+  StepSeconds(4.0);
+  collect();
   ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
   StepFrames(1);
   collect();
-  // The tanks' lessons, notices and game-over panel, and the boss room's title.
-  for (const char* tank : {"Adventure_Tank1_1", "Adventure_Tank1_2", "Adventure_Tank_BossRoom"}) {
+  // The boss room's title and game-over panel, and the squid's hint.
+  ASSERT_TRUE(LoadScene(std::string(scenes::kBossRoom)));
+  StepFrames(1);
+  Instantiate("Canvas_RegenAlert");
+  collect();
+  // A tank's hints, lessons and notices (Tank 1-2 brings the shooting lesson); the fishless tank
+  // switches its lines by what still helps (its own test).
+  for (const char* tank : {"Adventure_Tank1_1", "Adventure_Tank1_2"}) {
     ASSERT_TRUE(LoadScene(tank)) << tank;
     StepFrames(1);
     collect();
   }
+  for (const char* k : {"nofish.collect", "gameover.no_fish_sold"}) used.insert(k);
   // The minigame panel and both minigames; score, best, clock and "PLAY" are written by code.
   if (Templates::Find(kMinigamePanelTemplate)) {
     Prefs::SetInt(keys::kFlappyFishBest, 4);
@@ -169,6 +181,11 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
     EXPECT_EQ(LabelText("Text_Timer"), "Time Remaining: 01:00");
     used.insert("fishing.time");
   }
+  // Presto's menu, which Presto builds in the tank it comes into.
+  ASSERT_TRUE(LoadScene("Adventure_Tank1_3"));
+  ASSERT_NE(Instantiate("presto"), nullptr);
+  StepFrames(1);
+  collect();
   // Every table entry is shown somewhere (a stale entry is a text no one sees).
   for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;
 }

@@ -274,7 +274,7 @@ void CrossHair(cairo_t* cr, int i, int n) {
 
 // Presto's transformation: a lilac puff with stars flying out of it.
 void PrestoPoof(cairo_t* cr, int i, int n) {
-  const double t = static_cast<double>(i) / (n - 1), c = 70;
+  const double t = static_cast<double>(i) / (n - 1), c = 90;
   const Color smoke = WithAlpha(Hex(0xd8c8ff), 1 - 0.8 * t);
   for (int k = 0; k < 7; ++k) {
     const double a = 2 * kPi * k / 7;
@@ -296,7 +296,7 @@ void CoinGlint(cairo_t* cr, double cx, double cy, double r, int i) {
 }
 
 void BombCoin(cairo_t* cr, int i, int) {
-  const double cx = 46, cy = 50, r = 32;
+  const double cx = 46, cy = 70, r = 32;
   DrawShaded(cr, [&](cairo_t* x) { cairo_arc(x, cx, cy, r, 0, 2 * kPi); }, Hex(0x3a3a48),
              {.outline = 3, .shadow = 0.14, .highlight = 0.5, .gloss = 0.25, .ink = Hex(0x101018)});
   DrawFlat(cr, [&](cairo_t* x) { cairo_rectangle(x, cx - 10, cy - r - 8, 20, 12); }, Hex(0xc8a040), Hex(0x6a5010), 2);
@@ -331,9 +331,9 @@ void SnotCoin(cairo_t* cr, int i, int) {
 }  // namespace
 
 void AddMagicEffects(Sheet& s) {
-  s.AddAnim("crosshair", 8, 120, 120, 200, 12, true, CrossHair, 0.5, 0.5, kPetBakePpu);
-  s.AddAnim("presto_poof", 7, 140, 140, 200, 12, false, PrestoPoof, 0.5, 0.5, kPetBakePpu);
-  s.AddAnim("bomb", 6, 92, 100, 200, 10, true, BombCoin);
+  s.AddAnim("blip_mark", 8, 120, 120, 200, 12, true, CrossHair, 0.5, 0.5, kPetBakePpu);
+  s.AddAnim("presto_poof", 7, 180, 180, 200, 12, false, PrestoPoof, 0.5, 0.5, kPetBakePpu);
+  s.AddAnim("bomb", 6, 96, 120, 200, 10, true, BombCoin);
   s.AddAnim("snot", 6, 88, 88, 200, 10, true, SnotCoin);
 }
 
