@@ -1,6 +1,7 @@
 // The pets that look after fish: Angie's revival, Wadsworth's shelter, Gumbo's retreat and
 // Rhubarb's toss.
 #include "aliens/alien_links.h"
+#include "aliens/game_over_hint.h"
 #include "fish/fish_life.h"
 #include "fish/guppy.h"
 #include "pet_test.h"
@@ -144,6 +145,22 @@ TEST_F(PetGuard, WadsworthSheltersSmallGuppiesInAFightAndLetsThemGo) {
     EXPECT_FALSE(small->isProtected);
     EXPECT_EQ(Wadsworth_CS::CountSheltered(), 0);
   }
+}
+
+TEST_F(PetGuard, ShelteredGuppiesStillCountAsTheTanksFish) {
+  SceneManager_Adventure& tank = EnterTank({"wadsworth"});
+  ClearCreatures();
+  auto* w = Pet<Wadsworth_CS>("wadsworth");
+  Guppy_CS* only = GuppyAt(w->swim.Position());
+  only->HungryMeter = 1e6f;
+  tank.money = 0;
+  StartFight();
+  StepPhysics(3);
+  ASSERT_TRUE(only->Object().CompareTag("Untagged"));
+  const GameOverHint_CS* hint = FindObject<GameOverHint_CS>();
+  ASSERT_NE(hint, nullptr);
+  StepSeconds(1.0);
+  EXPECT_EQ(hint->Current(), GameOverHint_CS::State::Playing);
 }
 
 TEST_F(PetGuard, WadsworthWithNoSmallGuppyStillGuardsAndKeepsLooking) {
