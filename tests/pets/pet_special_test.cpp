@@ -163,6 +163,24 @@ TEST_F(PetSpecial, BlipOpensTheShopAfterFiveSecondsWhereItMay) {
   }
 }
 
+TEST_F(PetSpecial, BlipOnlySwimsInTheBossRoomAndTheVirtualTank) {
+  for (const char* scene : {"Adventure_Tank_BossRoom", "10_Virtual Tank"}) {
+    SCOPED_TRACE(scene);
+    if (!Scenes::Find(scene)) continue;  // the virtual tank comes with its own work
+    ASSERT_TRUE(LoadScene(scene));
+    StepFrames(1);
+    auto* tank = FindObject<SceneManager_Adventure>();
+    std::vector<bool> before;
+    for (int k = 0; tank && k < kShopSlotCount; ++k) before.push_back(tank->IsSlotUnlocked(static_cast<ShopSlot>(k)));
+    ASSERT_NE(Instantiate("blip"), nullptr);
+    StepSeconds(6.0);
+    ASSERT_NE(PetObject("blip"), nullptr);
+    if (!tank) continue;
+    EXPECT_FALSE(tank->hasBlipInScene);
+    for (int k = 0; k < kShopSlotCount; ++k) EXPECT_EQ(tank->IsSlotUnlocked(static_cast<ShopSlot>(k)), before[static_cast<size_t>(k)]) << k;
+  }
+}
+
 TEST_F(PetSpecial, PrestoMenuPausesOnceAndTurnsIntoThePetPicked) {
   EnterTank({"stinky", "presto"});
   ClearCreatures();
