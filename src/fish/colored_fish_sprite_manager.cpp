@@ -207,7 +207,8 @@ void ColoredFishSpriteManager_::GenerateSkins() {
   for (int a = 0; a < 3; ++a) {
     auto sheet = GenerateCombinedTexture(Layers(a), colors);
     if (!sheet) return;  // nothing built: the fish keeps its stock art
-    std::const_pointer_cast<Texture>(sheet)->name = FileBase(gameObject().name) + kNames[a];
+    // A fish's picture: its sheet is named like the baked fish sheets.
+    std::const_pointer_cast<Texture>(sheet)->name = "fish_" + FileBase(gameObject().name) + kNames[a];
     *sheets[a] = std::move(sheet);
   }
   CutInto(skinNr);

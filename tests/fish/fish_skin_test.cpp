@@ -251,7 +251,9 @@ TEST_F(SkinnedTank, SkinnedTemplatesShowTheirOwnColouring) {
   for (SceneObject* o : FindAllWithTag("Fish")) {
     const Sprite* s = o->GetComponent<SpriteRenderer>()->sprite;
     ASSERT_NE(s, nullptr);
-    EXPECT_NE(Assets::Sheets()[static_cast<size_t>(s->sheet)].texture, nullptr) << o->name << " shows " << s->name;
+    const SpriteSheet& sheet = Assets::Sheets()[static_cast<size_t>(s->sheet)];
+    EXPECT_NE(sheet.texture, nullptr) << o->name << " shows " << s->name;
+    EXPECT_EQ(sheet.name.rfind("fish_", 0), 0u) << sheet.name;  // what the bot knows fish by
   }
   EXPECT_NE(oscar->GetComponent<Oscar_CS>(), nullptr);
   // Numbers a kind has no skin for add nothing.
