@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/files.h"
+
 namespace aq {
 namespace {
 
@@ -103,10 +105,10 @@ bool DecodePng(const uint8_t* data, size_t size, Texture& out) {
 }
 
 bool LoadPng(const std::string& path, Texture& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return DecodePng(bytes, out);
+  // Through the backend's files: on a phone the art lives inside the package.
+  std::string bytes, why;
+  if (!Files().Read(path, bytes, why)) return false;
+  return DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
 }
 
 bool SavePng(const std::string& path, const Texture& texture) {

@@ -100,6 +100,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Made by our small studio: code, art and sound, all our own."},
     {"thanks.line3", "Finish the run to collect your shells."},
     {"thanks.finish", "Finish the run"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Cannot save right now: your progress is kept for later."},
     // Alien fights
     {"alien.squid_regen", "The Psychosquid is healing!\nShots heal it now: wait for it to stop glowing."},
     {"boss.gameover_title", "Game over"},

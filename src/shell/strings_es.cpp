@@ -102,6 +102,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Nuestro pequeño estudio lo hizo todo: código, arte y sonido."},
     {"thanks.line3", "Termina la partida para recoger tus conchas."},
     {"thanks.finish", "Terminar partida"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "No se puede guardar ahora: tu progreso se guarda luego."},
     // Alien fights
     {"alien.squid_regen", "¡El Psicocalamar se está curando!\nAhora los disparos lo curan: espera a que deje de brillar."},
     {"boss.gameover_title", "Fin del juego"},

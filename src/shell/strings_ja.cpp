@@ -100,6 +100,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "小さなスタジオが、コードも絵も音もすべて手作りしました。"},
     {"thanks.line3", "プレイを終えて貝がらを受け取ろう。"},
     {"thanks.finish", "プレイを終える"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "今は保存できません。進行状況はあとで保存されます。"},
     // Alien fights
     {"alien.squid_regen", "サイコスクイッドが回復中！\n今撃つと回復してしまう。光が消えるまで待とう。"},
     {"boss.gameover_title", "ゲームオーバー"},

@@ -100,6 +100,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "작은 스튜디오가 코드, 그림, 소리까지 모두 직접 만들었어요."},
     {"thanks.line3", "플레이를 마치고 조개껍데기를 받으세요."},
     {"thanks.finish", "플레이 마치기"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "지금은 저장할 수 없어요. 진행 상황은 나중에 저장돼요."},
     // Alien fights
     {"alien.squid_regen", "사이코스퀴드가 회복 중이에요!\n지금 쏘면 회복돼요. 빛이 사라질 때까지 기다리세요."},
     {"boss.gameover_title", "게임 오버"},

@@ -100,6 +100,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "สร้างโดยสตูดิโอเล็ก ๆ ของเรา ทั้งโค้ด ภาพ และเสียง ทำเองทั้งหมด"},
     {"thanks.line3", "จบรอบนี้เพื่อรับเปลือกหอยของคุณ"},
     {"thanks.finish", "จบรอบนี้"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "ตอนนี้บันทึกไม่ได้ ความคืบหน้าจะถูกบันทึกภายหลัง"},
     // Alien fights
     {"alien.squid_regen", "ไซโคสควิดกำลังฟื้นพลัง!\nยิงตอนนี้จะยิ่งฟื้น รอจนกว่ามันจะหยุดเรืองแสง"},
     {"boss.gameover_title", "จบเกม"},

@@ -101,6 +101,8 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Studio nhỏ của chúng tôi tự làm tất cả: mã, hình và âm thanh."},
     {"thanks.line3", "Kết thúc lượt chơi để nhận vỏ sò."},
     {"thanks.finish", "Kết thúc lượt chơi"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Chưa thể lưu lúc này: tiến trình sẽ được lưu sau."},
     // Alien fights
     {"alien.squid_regen", "Mực Tâm Linh đang hồi phục!\nBắn lúc này sẽ giúp nó hồi máu: hãy đợi nó hết phát sáng."},
     {"boss.gameover_title", "Trò chơi kết thúc"},

@@ -3,7 +3,12 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/log.h"
 
 #include "platform/texture.h"
 
@@ -31,7 +36,11 @@ void RgbaRowToArgb(const uint8_t* rgba, uint32_t* out, int n) {
 }
 
 // libpng reports errors by jumping back to the reader's setjmp; warnings are not ours to show.
-void OnPngError(png_structp png, png_const_charp) { std::longjmp(png_jmpbuf(png), 1); }
+// The message is kept for the one log line a damaged sheet gets.
+void OnPngError(png_structp png, png_const_charp message) {
+  if (auto* why = static_cast<std::string*>(png_get_error_ptr(png))) *why = message ? message : "";
+  std::longjmp(png_jmpbuf(png), 1);
+}
 void OnPngWarning(png_structp, png_const_charp) {}
 
 // One pass over a PNG file. Only plain data lives between setjmp and the reads, so a jump back
@@ -45,7 +54,7 @@ class PngFile {
   bool Start(const std::string& path) {
     file_ = std::fopen(path.c_str(), "rb");
     if (!file_) return false;
-    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, OnPngError, OnPngWarning);
     if (!png_) return false;
     info_ = png_create_info_struct(png_);
     return info_ != nullptr;
@@ -53,6 +62,7 @@ class PngFile {
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
   std::FILE* file_ = nullptr;
+  std::string why;
 };
 
 }  // namespace
@@ -64,8 +74,8 @@ bool SheetPixels::Open(std::string& error) {
     return w_ > 0 && h_ > 0 ? true : (error = "empty texture " + texture_->name, false);
   }
   PngFile f;
-  if (!f.Start(path_)) return error = "cannot open " + path_, false;
-  if (setjmp(png_jmpbuf(f.png_))) return error = "not a readable PNG: " + path_, false;
+  if (!f.Start(path_)) return error = "cannot open " + path_ + ": " + std::strerror(errno), false;
+  if (setjmp(png_jmpbuf(f.png_))) return error = "not a readable PNG: " + path_ + ": " + f.why, false;
   png_init_io(f.png_, f.file_);
   png_read_info(f.png_, f.info_);
   w_ = static_cast<int>(png_get_image_width(f.png_, f.info_));
@@ -84,8 +94,12 @@ SheetView SheetPixels::View() {
   if (failed_) return v;
   if (!read_) {
     read_ = true;
-    failed_ = !ReadWhole();
-    if (failed_) return v;
+    std::string why;
+    failed_ = !ReadWhole(why);
+    if (failed_) {
+      LogError("renderer: cannot read " + path_ + ": " + why);
+      return v;
+    }
   }
   v.w = w_;
   v.h = h_;
@@ -98,7 +112,7 @@ SheetView SheetPixels::View() {
   return v;
 }
 
-bool SheetPixels::ReadWhole() {
+bool SheetPixels::ReadWhole(std::string& why) {
   if (texture_) {
     argb_.resize(static_cast<size_t>(w_) * static_cast<size_t>(h_));
     for (int y = 0; y < h_; ++y)  // sheet rows run down, texture rows up
@@ -106,7 +120,7 @@ bool SheetPixels::ReadWhole() {
     return true;
   }
   PngFile f;
-  if (!f.Start(path_)) return false;
+  if (!f.Start(path_)) return why = std::strerror(errno), false;
   const size_t pixels = static_cast<size_t>(w_) * static_cast<size_t>(h_);
   std::vector<uint8_t> rgba;
   std::vector<png_bytep> rows(static_cast<size_t>(h_));
@@ -118,7 +132,7 @@ bool SheetPixels::ReadWhole() {
     rgba.assign(pixels * 4, 0);
     for (int y = 0; y < h_; ++y) rows[static_cast<size_t>(y)] = rgba.data() + static_cast<size_t>(y) * w_ * 4;
   }
-  if (setjmp(png_jmpbuf(f.png_))) return false;
+  if (setjmp(png_jmpbuf(f.png_))) return why = f.why.empty() ? "damaged picture" : f.why, false;
   png_init_io(f.png_, f.file_);
   png_read_info(f.png_, f.info_);
   if (indexed_) {

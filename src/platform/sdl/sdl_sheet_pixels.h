@@ -42,7 +42,7 @@ class SheetPixels {
   size_t Bytes() const;
 
  private:
-  bool ReadWhole();
+  bool ReadWhole(std::string& why);
 
   std::string path_;
   std::shared_ptr<const Texture> texture_;
