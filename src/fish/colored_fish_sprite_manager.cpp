@@ -45,7 +45,7 @@ const std::vector<const Sprite*>& CutOnce(const std::shared_ptr<const Texture>& 
   return out;
 }
 
-// The number after prefix + "_" when the name is exactly that; -1 (no swap) otherwise.
+// The number n of a name that is exactly prefix + "_" + n; false for any other name.
 bool FrameNumber(std::string_view name, std::string_view prefix, int& n) {
   if (name.size() <= prefix.size() + 1 || name.substr(0, prefix.size()) != prefix || name[prefix.size()] != '_')
     return false;
@@ -85,7 +85,6 @@ std::vector<const Sprite*> ColoredFishSpriteManager_::GenerateSprites(const Text
 
 bool ColoredFishSpriteManager_::Swap(std::string_view prefix, const std::vector<Skins>& skins) {
   const std::string& name = spriteRenderer->SpriteName();
-  if (name.find(prefix) == std::string::npos) return false;
   int n = 0;
   if (!FrameNumber(name, prefix, n)) return false;  // a name that does not parse keeps the stock sprite
   const int i = n - frameOffset;
