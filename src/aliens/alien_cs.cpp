@@ -4,13 +4,13 @@
 
 #include "aliens/alien_links.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/fade_out.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/time.h"
 #include "platform/ui.h"
-#include "tank/fade_out.h"
+#include "platform/world.h"
 #include "tank/food_cs.h"
 #include "tank/scene_manager_adventure.h"
 

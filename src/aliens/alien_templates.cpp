@@ -8,10 +8,10 @@
 #include "aliens/alien_cs.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 
 namespace aq {
 namespace {

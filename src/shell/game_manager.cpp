@@ -4,10 +4,10 @@
 #include <climits>
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/math.h"
 #include "platform/prefs.h"
+#include "platform/world.h"
 #include "shell/app_services.h"
 #include "shell/language_selector.h"
 #include "shell/pref_keys.h"

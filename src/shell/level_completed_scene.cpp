@@ -5,11 +5,11 @@
 
 #include "platform/assets.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/egg_shards.h"
 #include "shell/localized_label.h"
 #include "shell/scene_flow.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/money_cs.h"
 #include "tank/piece_filter.h"
 

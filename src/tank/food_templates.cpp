@@ -1,9 +1,9 @@
 #include "tank/food_templates.h"
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/food_cs.h"
 #include "tank/piece_filter.h"
 
