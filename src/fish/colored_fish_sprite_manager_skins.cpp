@@ -8,7 +8,7 @@
 #include "fish/colored_fish_sprite_manager.h"
 #include "fish/fish_templates.h"
 #include "platform/assets.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/png.h"
 #include "platform/scene.h"
 
