@@ -28,6 +28,8 @@ struct Options {
   std::vector<Tap> taps;
   std::string shotPath;
   int shotW = 1280, shotH = 720;
+  std::string recordPath;  // writes the run's start and input here
+  std::string replayPath;  // plays a recorded run instead of the options above
 };
 
 // Parses the command line; on failure returns nullopt and sets one clear line in error.
