@@ -13,7 +13,7 @@ constexpr double kLeadInSeconds = 0.006;
 
 const EffectRecipe* Find(std::string_view name) {
   for (const auto* list : {&WorldEffects(), &InterfaceEffects(), &AlienEffects(), &BonusEffects(),
-                           &MinigameEffects(), &CreatureEffects()}) {
+                           &MinigameEffects(), &CreatureEffects(), &PetEffects()}) {
     for (const EffectRecipe& r : *list) {
       if (name == r.name) return &r;
     }
@@ -26,7 +26,7 @@ const EffectRecipe* Find(std::string_view name) {
 std::vector<std::string> EffectNames() {
   std::vector<std::string> names;
   for (const auto* list : {&WorldEffects(), &InterfaceEffects(), &AlienEffects(), &BonusEffects(),
-                           &MinigameEffects(), &CreatureEffects()}) {
+                           &MinigameEffects(), &CreatureEffects(), &PetEffects()}) {
     for (const EffectRecipe& r : *list) names.emplace_back(r.name);
   }
   return names;
