@@ -100,6 +100,28 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Made by our small studio: code, art and sound, all our own."},
     {"thanks.line3", "Finish the run to collect your shells."},
     {"thanks.finish", "Finish the run"},
+    // Bonus round and the bonus-pet shop
+    {"bonus.title", "Bonus Round!"},
+    {"bonus.intro", "Tap the shells before the time runs out!"},
+    {"bonus.round_time", "This round lasts {0} seconds"},
+    {"bonus.end_now", "End now"},
+    {"bonus.time_up", "Time's up!"},
+    {"bonus.reward", "Shells this round"},
+    {"bonus.balance", "Your shells"},
+    {"bonus.continue", "Continue"},
+    {"bonus.shop", "Bonus shop"},
+    {"bonus.new_pet", "A new bonus pet\nfor your tanks"},
+    {"bonus.limit4", "4 pets"},
+    {"bonus.limit4.info", "Take 4 pets into\nevery tank"},
+    {"bonus.limit7", "7 pets"},
+    {"bonus.limit7.info", "Keep 7 pets in\nthe virtual tank"},
+    {"bonus.buy", "Buy"},
+    {"bonus.bought", "Yours now!"},
+    {"bonus.bought_pet.info", "Choose it in the\npet selection"},
+    {"bonus.bought_limit4", "4 pets go into\nevery tank now"},
+    {"bonus.bought_limit7", "7 pets live in the\nvirtual tank now"},
+    {"bonus.sold_out", "All bought!"},
+    {"bonus.sold_out.info", "Every bonus pet\nand limit is yours"},
     // Tank lessons and notices, the fights and their aftermath
     {"tank.feeding_lesson", "Your fish are hungry!\nHold a finger on the water to drop food.\nEach piece costs $5."},
     {"tank.coin_lesson", "Well-fed fish drop coins.\nTap a coin, or slide your finger over it,\nbefore it sinks away!"},
@@ -171,6 +193,8 @@ constexpr StringEntry kTable[] = {
     {"store.bdrop_confirm", "Buy this backdrop for 15000 shells?"},
     {"store.sold", "SOLD"},
     {"store.buy", "Buy"},
+    // Presto's pet menu
+    {"presto.pick", "Presto can become any of these pets. Which one?"},
 };
 }  // namespace
 

@@ -102,6 +102,28 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Nuestro pequeño estudio lo hizo todo: código, arte y sonido."},
     {"thanks.line3", "Termina la partida para recoger tus conchas."},
     {"thanks.finish", "Terminar partida"},
+    // Bonus round and the bonus-pet shop
+    {"bonus.title", "¡Ronda extra!"},
+    {"bonus.intro", "¡Toca las conchas antes de que se acabe el tiempo!"},
+    {"bonus.round_time", "Esta ronda dura {0} segundos"},
+    {"bonus.end_now", "Terminar"},
+    {"bonus.time_up", "¡Se acabó el tiempo!"},
+    {"bonus.reward", "Conchas de la ronda"},
+    {"bonus.balance", "Tus conchas"},
+    {"bonus.continue", "Continuar"},
+    {"bonus.shop", "Tienda extra"},
+    {"bonus.new_pet", "Una mascota extra\npara tus acuarios"},
+    {"bonus.limit4", "4 mascotas"},
+    {"bonus.limit4.info", "Lleva 4 mascotas\na cada acuario"},
+    {"bonus.limit7", "7 mascotas"},
+    {"bonus.limit7.info", "Ten 7 mascotas en\nel acuario virtual"},
+    {"bonus.buy", "Comprar"},
+    {"bonus.bought", "¡Ya es tuyo!"},
+    {"bonus.bought_pet.info", "Elígelo en la\nselección de mascotas"},
+    {"bonus.bought_limit4", "Ya llevas 4 mascotas\na cada acuario"},
+    {"bonus.bought_limit7", "Ya tienes 7 mascotas\nen el acuario virtual"},
+    {"bonus.sold_out", "¡Todo comprado!"},
+    {"bonus.sold_out.info", "Tienes todas las\nmascotas y límites"},
     // Tank lessons and notices, the fights and their aftermath
     {"tank.feeding_lesson", "¡Tus peces tienen hambre!\nMantén el dedo sobre el agua\npara soltar comida.\nCada bolita cuesta $5."},
     {"tank.coin_lesson", "Los peces bien alimentados\nsueltan monedas. ¡Tócalas o pasa\nel dedo por encima antes\nde que se hundan!"},
@@ -173,6 +195,8 @@ constexpr StringEntry kTable[] = {
     {"store.bdrop_confirm", "¿Comprar este fondo por 15000 conchas?"},
     {"store.sold", "VENDIDO"},
     {"store.buy", "Comprar"},
+    // Presto's pet menu
+    {"presto.pick", "Presto puede convertirse en cualquiera de estas mascotas. ¿Cuál eliges?"},
 };
 }  // namespace
 

@@ -100,6 +100,28 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "小さなスタジオが、コードも絵も音もすべて手作りしました。"},
     {"thanks.line3", "プレイを終えて貝がらを受け取ろう。"},
     {"thanks.finish", "プレイを終える"},
+    // Bonus round and the bonus-pet shop
+    {"bonus.title", "ボーナスラウンド！"},
+    {"bonus.intro", "時間切れの前に貝がらをタップしよう！"},
+    {"bonus.round_time", "このラウンドは{0}秒"},
+    {"bonus.end_now", "すぐ終わる"},
+    {"bonus.time_up", "タイムアップ！"},
+    {"bonus.reward", "今回の貝がら"},
+    {"bonus.balance", "持っている貝がら"},
+    {"bonus.continue", "つづける"},
+    {"bonus.shop", "ボーナスショップ"},
+    {"bonus.new_pet", "水槽で活躍する\n新しいボーナスペット"},
+    {"bonus.limit4", "ペット4匹"},
+    {"bonus.limit4.info", "どの水槽にも\nペットを4匹"},
+    {"bonus.limit7", "ペット7匹"},
+    {"bonus.limit7.info", "バーチャル水槽で\nペットを7匹"},
+    {"bonus.buy", "買う"},
+    {"bonus.bought", "手に入れた！"},
+    {"bonus.bought_pet.info", "ペット選びで\n選べるよ"},
+    {"bonus.bought_limit4", "どの水槽にも\nペットを4匹連れて行ける"},
+    {"bonus.bought_limit7", "バーチャル水槽で\nペットを7匹飼える"},
+    {"bonus.sold_out", "ぜんぶ買った！"},
+    {"bonus.sold_out.info", "ボーナスペットも上限も\nぜんぶ手に入れた"},
     // Tank lessons and notices, the fights and their aftermath
     {"tank.feeding_lesson", "お魚がおなかをすかせています！\n水の中を長押しするとエサをあげられます。\nエサは1つ$5です。"},
     {"tank.coin_lesson", "エサをたっぷり食べた魚はコインを落とします。\n沈んで消える前に、タップするか\n指でなぞって集めよう！"},
@@ -171,6 +193,8 @@ constexpr StringEntry kTable[] = {
     {"store.bdrop_confirm", "この背景を15000貝で買う？"},
     {"store.sold", "売り切れ"},
     {"store.buy", "買う"},
+    // Presto's pet menu
+    {"presto.pick", "プレストはこのペットのどれにでも変身できます。どれにする？"},
 };
 }  // namespace
 

@@ -100,6 +100,28 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "작은 스튜디오가 코드, 그림, 소리까지 모두 직접 만들었어요."},
     {"thanks.line3", "플레이를 마치고 조개껍데기를 받으세요."},
     {"thanks.finish", "플레이 마치기"},
+    // Bonus round and the bonus-pet shop
+    {"bonus.title", "보너스 라운드!"},
+    {"bonus.intro", "시간이 다 되기 전에 조개껍데기를 터치하세요!"},
+    {"bonus.round_time", "이번 라운드: {0}초"},
+    {"bonus.end_now", "지금 끝내기"},
+    {"bonus.time_up", "시간 종료!"},
+    {"bonus.reward", "이번 라운드 조개껍데기"},
+    {"bonus.balance", "내 조개껍데기"},
+    {"bonus.continue", "계속"},
+    {"bonus.shop", "보너스 상점"},
+    {"bonus.new_pet", "수조를 도와줄\n새 보너스 펫"},
+    {"bonus.limit4", "펫 4마리"},
+    {"bonus.limit4.info", "모든 수조에 펫을\n4마리까지"},
+    {"bonus.limit7", "펫 7마리"},
+    {"bonus.limit7.info", "가상 수조에서\n펫을 7마리까지"},
+    {"bonus.buy", "구매"},
+    {"bonus.bought", "이제 내 거예요!"},
+    {"bonus.bought_pet.info", "펫 선택 화면에서\n고를 수 있어요"},
+    {"bonus.bought_limit4", "이제 수조마다 펫을\n4마리 데려가요"},
+    {"bonus.bought_limit7", "이제 가상 수조에서\n펫 7마리를 키워요"},
+    {"bonus.sold_out", "모두 구매했어요!"},
+    {"bonus.sold_out.info", "보너스 펫과 한도를\n모두 얻었어요"},
     // Tank lessons and notices, the fights and their aftermath
     {"tank.feeding_lesson", "물고기들이 배고파해요!\n물속을 길게 누르면 먹이가 떨어져요.\n먹이는 하나에 $5예요."},
     {"tank.coin_lesson", "배부른 물고기는 동전을 떨어뜨려요.\n동전이 가라앉아 사라지기 전에\n탭하거나 손가락으로 쓸어서 모으세요!"},
@@ -171,6 +193,8 @@ constexpr StringEntry kTable[] = {
     {"store.bdrop_confirm", "이 배경을 조개 15000개에 살까요?"},
     {"store.sold", "품절"},
     {"store.buy", "사기"},
+    // Presto's pet menu
+    {"presto.pick", "프레스토는 이 펫들 중 어떤 것으로도 변신할 수 있어요. 어떤 펫으로 할까요?"},
 };
 }  // namespace
 

@@ -100,6 +100,28 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "สร้างโดยสตูดิโอเล็ก ๆ ของเรา ทั้งโค้ด ภาพ และเสียง ทำเองทั้งหมด"},
     {"thanks.line3", "จบรอบนี้เพื่อรับเปลือกหอยของคุณ"},
     {"thanks.finish", "จบรอบนี้"},
+    // Bonus round and the bonus-pet shop
+    {"bonus.title", "รอบโบนัส!"},
+    {"bonus.intro", "แตะเปลือกหอยก่อนหมดเวลา!"},
+    {"bonus.round_time", "รอบนี้มีเวลา {0} วินาที"},
+    {"bonus.end_now", "จบเลย"},
+    {"bonus.time_up", "หมดเวลา!"},
+    {"bonus.reward", "เปลือกหอยรอบนี้"},
+    {"bonus.balance", "เปลือกหอยของคุณ"},
+    {"bonus.continue", "ไปต่อ"},
+    {"bonus.shop", "ร้านโบนัส"},
+    {"bonus.new_pet", "สัตว์เลี้ยงโบนัส\nตัวใหม่"},
+    {"bonus.limit4", "สัตว์เลี้ยง 4 ตัว"},
+    {"bonus.limit4.info", "พาสัตว์เลี้ยง 4 ตัว\nเข้าทุกตู้"},
+    {"bonus.limit7", "สัตว์เลี้ยง 7 ตัว"},
+    {"bonus.limit7.info", "เลี้ยงสัตว์เลี้ยง 7 ตัว\nในตู้ปลาเสมือน"},
+    {"bonus.buy", "ซื้อ"},
+    {"bonus.bought", "เป็นของคุณแล้ว!"},
+    {"bonus.bought_pet.info", "เลือกได้ในหน้า\nเลือกสัตว์เลี้ยง"},
+    {"bonus.bought_limit4", "ตอนนี้พาสัตว์เลี้ยง\n4 ตัวเข้าตู้ได้"},
+    {"bonus.bought_limit7", "ตอนนี้เลี้ยงได้ 7 ตัว\nในตู้ปลาเสมือน"},
+    {"bonus.sold_out", "ซื้อครบแล้ว!"},
+    {"bonus.sold_out.info", "ได้สัตว์เลี้ยงโบนัส\nและขีดจำกัดครบแล้ว"},
     // Tank lessons and notices, the fights and their aftermath
     {"tank.feeding_lesson", "ปลาหิวแล้ว!\nแตะค้างไว้ในน้ำเพื่อโรยอาหาร\nอาหารชิ้นละ $5"},
     {"tank.coin_lesson", "ปลาที่อิ่มแล้วจะทิ้งเหรียญไว้\nแตะเหรียญหรือลากนิ้วผ่านเพื่อเก็บ\nก่อนที่มันจะจมหายไป!"},
@@ -171,6 +193,8 @@ constexpr StringEntry kTable[] = {
     {"store.bdrop_confirm", "ซื้อฉากหลังนี้ด้วยหอย 15000 ไหม?"},
     {"store.sold", "ขายแล้ว"},
     {"store.buy", "ซื้อ"},
+    // Presto's pet menu
+    {"presto.pick", "เพรสโตแปลงร่างเป็นสัตว์เลี้ยงตัวไหนก็ได้ เลือกตัวไหนดี?"},
 };
 }  // namespace
 

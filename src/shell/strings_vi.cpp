@@ -101,6 +101,28 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Studio nhỏ của chúng tôi tự làm tất cả: mã, hình và âm thanh."},
     {"thanks.line3", "Kết thúc lượt chơi để nhận vỏ sò."},
     {"thanks.finish", "Kết thúc lượt chơi"},
+    // Bonus round and the bonus-pet shop
+    {"bonus.title", "Vòng thưởng!"},
+    {"bonus.intro", "Chạm vào vỏ sò trước khi hết giờ!"},
+    {"bonus.round_time", "Vòng này dài {0} giây"},
+    {"bonus.end_now", "Kết thúc"},
+    {"bonus.time_up", "Hết giờ!"},
+    {"bonus.reward", "Vỏ sò vòng này"},
+    {"bonus.balance", "Vỏ sò của bạn"},
+    {"bonus.continue", "Tiếp tục"},
+    {"bonus.shop", "Cửa hàng thưởng"},
+    {"bonus.new_pet", "Thú cưng thưởng\nmới cho bể"},
+    {"bonus.limit4", "4 thú cưng"},
+    {"bonus.limit4.info", "Mang 4 thú cưng\nvào mỗi bể"},
+    {"bonus.limit7", "7 thú cưng"},
+    {"bonus.limit7.info", "Nuôi 7 thú cưng\ntrong bể cá ảo"},
+    {"bonus.buy", "Mua"},
+    {"bonus.bought", "Của bạn rồi!"},
+    {"bonus.bought_pet.info", "Chọn nó ở màn\nchọn thú cưng"},
+    {"bonus.bought_limit4", "Giờ mang được 4\nthú cưng vào bể"},
+    {"bonus.bought_limit7", "Giờ nuôi được 7\nthú cưng trong bể ảo"},
+    {"bonus.sold_out", "Đã mua hết!"},
+    {"bonus.sold_out.info", "Mọi thú cưng thưởng\nvà giới hạn là của bạn"},
     // Tank lessons and notices, the fights and their aftermath
     {"tank.feeding_lesson", "Cá đang đói! Hãy chạm và giữ\nngón tay trong nước để thả thức ăn.\nMỗi viên giá $5."},
     {"tank.coin_lesson", "Cá no sẽ thả ra đồng xu.\nHãy chạm vào đồng xu hoặc vuốt qua nó\ntrước khi nó chìm mất!"},
@@ -172,6 +194,8 @@ constexpr StringEntry kTable[] = {
     {"store.bdrop_confirm", "Mua phông nền này với 15000 vỏ sò?"},
     {"store.sold", "ĐÃ BÁN"},
     {"store.buy", "Mua"},
+    // Presto's pet menu
+    {"presto.pick", "Presto có thể biến thành bất kỳ thú cưng nào. Chọn con nào?"},
 };
 }  // namespace
 

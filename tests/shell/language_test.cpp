@@ -145,6 +145,10 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
   StepFrames(1);
   collect();
+  // The bonus round with its hidden panels: result, every shop offer and what each purchase shows.
+  ASSERT_TRUE(LoadScene(std::string(scenes::kBonusRound)));
+  StepFrames(1);
+  collect();
   // The boss room's title and game-over panel, and the squid's hint.
   ASSERT_TRUE(LoadScene(std::string(scenes::kBossRoom)));
   StepFrames(1);
@@ -181,6 +185,11 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
     EXPECT_EQ(LabelText("Text_Timer"), "Time Remaining: 01:00");
     used.insert("fishing.time");
   }
+  // Presto's menu, which Presto builds in the tank it comes into.
+  ASSERT_TRUE(LoadScene("Adventure_Tank1_3"));
+  ASSERT_NE(Instantiate("presto"), nullptr);
+  StepFrames(1);
+  collect();
   // The store's texts belong to the virtual tank's store panel, not built in these scenes; the
   // store model's test checks every text the store can show in every language.
   for (std::string_view k : english)

@@ -26,6 +26,7 @@ struct Options {
   std::string untilScene;
   std::optional<std::pair<std::string, std::string>> untilPref;
   std::vector<Tap> taps;
+  std::vector<std::string> pets;  // --pets: created in the opened tank, as if chosen
   std::string shotPath;
   int shotW = 1280, shotH = 720;
   std::string recordPath;  // writes the run's start and input here

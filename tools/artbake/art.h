@@ -30,12 +30,16 @@ void BuildAlienSheets(std::vector<Sheet>& out);     // "alien1", "alien2": the p
 // "alien_gus", "alien_destructor", "alien_squid", "alien_bilaterus", "alien_cyrax", "alien_shots"
 void BuildAlienVariantSheets(std::vector<Sheet>& out);
 void BuildPetSheets(std::vector<Sheet>& out);       // "pet_<name>", "portraits", "pet_effects"
+void BuildBonusSheets(std::vector<Sheet>& out);  // "bonus" (shells, bucket, clock, plates, panels), "bg_bonus"
 void BuildMinigameSheets(std::vector<Sheet>& out);  // "minigames", "bg_flappy", "bg_shellfishing"
 void BuildHatchSheet(Sheet& s);  // hatch: the level-completed screen's egg shards
 // "fish_breeder" (its three sizes), "fish_gekko", "fish_starcatcher", "fish_grubgrubber"
 void BuildCreatureSheets(std::vector<Sheet>& out);
 // "virtual_creatures": the small sylvester and its grown form, the musical fish's note.
 void BuildVirtualCreatureSheets(std::vector<Sheet>& out);
+
+// Grey-scale layers of the skinned fish as plain PNG grids under dir (no atlas): false on failure.
+bool BakeSkinLayers(const std::string& dir, std::string& error);
 
 // Every sheet of the game, built but not yet drawn.
 std::vector<Sheet> AllSheets();
