@@ -1,6 +1,6 @@
 #include "minigames/canvas_minigame_cs.h"
 
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "shell/localized_label.h"

@@ -2,7 +2,7 @@
 
 #include "minigames/bird.h"
 #include "minigames/game_control.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/time.h"

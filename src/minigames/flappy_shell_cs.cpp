@@ -3,7 +3,7 @@
 #include "minigames/scene_manager_minigame.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "shell/game_manager.h"

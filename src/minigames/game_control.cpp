@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/prefs.h"
 #include "shell/pref_keys.h"
 #include "shell/strings.h"

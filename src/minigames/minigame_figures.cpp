@@ -4,7 +4,7 @@
 
 #include "minigames/game_control.h"
 #include "minigames/shell_fishing.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/prefs.h"
 #include "platform/sim_hooks.h"
 #include "shell/pref_keys.h"

@@ -4,7 +4,7 @@
 
 #include "minigames/scene_manager_minigame.h"
 #include "platform/camera.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/random.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "minigames/flappy_shell_cs.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/scene.h"

@@ -13,6 +13,7 @@
 
 #include "app/game_registry.h"
 #include "aqsim/bot.h"
+#include "aqsim/sim_pets.h"
 #include "platform/camera.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
@@ -157,6 +158,8 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       if (!need(v)) return std::nullopt;
       if (!ParseTap(v, t)) return error = "--tap: '" + v + "' is not X,Y@T", std::nullopt;
       o.taps.push_back(t);
+    } else if (a == "--pets") {
+      if (!need(v) || !ParsePets(v, o.pets, error)) return std::nullopt;
     } else if (a == "--shot") {
       if (!need(o.shotPath)) return std::nullopt;
     } else if (a == "--size") {
@@ -217,6 +220,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
       }
     }
   }
+  if (!o.pets.empty()) FillPetSlots(engine, o.pets);
   engine.LoadSceneNow(scene);
   std::optional<Bot> bot;
   if (o.autoplay) {

@@ -27,6 +27,7 @@ struct Options {
   std::optional<std::pair<std::string, std::string>> untilPref;
   std::vector<Tap> taps;
   std::string shotPath;
+  std::vector<std::string> pets;  // --pets: the game manager's slots, in order
   int shotW = 1280, shotH = 720;
 };
 
