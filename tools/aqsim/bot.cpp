@@ -56,6 +56,8 @@ std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
       {"bot.coins_touched", std::to_string(tank_.coinsTouched)},
       {"bot.aliens_fought", std::to_string(tank_.shotsHeld)},
       {"bot.pets_chosen", std::to_string(screens_.petsChosen)},
+      {"bot.pearls_tapped", std::to_string(tank_.pets.pearls)},
+      {"bot.charges_released", std::to_string(tank_.pets.releases)},
   };
 }
 

@@ -28,7 +28,6 @@ constexpr double kShootGiveUp = 0.5;  // no shot seen this long after pressing: 
 constexpr double kTapRest = 0.07;
 constexpr double kShopRest = 0.35;
 constexpr double kFeedRest = 0.3;
-constexpr double kPetRest = 1.5;
 
 enum class Creature { None, Guppy, Carnivore, Ultravore, Other };
 
@@ -66,6 +65,11 @@ bool IsFood(const SeenSprite& s) { return s.kind == SeenKind::Item && StartsWith
 bool IsLiveAlien(const SeenSprite& s) {
   return s.kind == SeenKind::Alien && s.name.find("die") == std::string_view::npos && s.size.y > 0.3f;
 }
+bool AlienIn(const BotView& v) {
+  for (const SeenSprite& s : v.Sprites())
+    if (IsLiveAlien(s)) return true;
+  return false;
+}
 bool IsShot(const SeenSprite& s) { return s.kind == SeenKind::Effect && StartsWith(s.name, "laser"); }
 
 // The sickly green of a starving fish: green well above red, little blue.
@@ -80,7 +84,8 @@ void TankPlay::Reset() {
   gesture_ = Gesture::None;
   target_ = 0;
   chain_ = 0;
-  readyAt_ = nextShop_ = nextFeed_ = nextPetTap_ = 0;
+  readyAt_ = nextShop_ = nextFeed_ = 0;
+  pets.Reset();
   lastLaser_ = -1;
 }
 
@@ -165,10 +170,15 @@ void TankPlay::Step(BotTurn& t) {
   if (gesture_ == Gesture::Shoot) return KeepShooting(t);
   if (gesture_ == Gesture::Collect) return KeepCollecting(t);
   if (t.hand.Down() || t.now < readyAt_) return;
+  // A charged pet is let go on the aliens before the gun takes the finger.
+  if (pets.Step(t, AlienIn(t.view))) {
+    ++taps;
+    Rest(t, kTapRest);
+    return;
+  }
   if (StartShooting(t)) return;
   if (Feed(t, true)) return;
   if (StartCollecting(t)) return;
-  if (TapPets(t)) return;
   if (Feed(t, false)) return;
   Shop(t);
 }
@@ -273,20 +283,6 @@ bool TankPlay::Feed(BotTurn& t, bool urgentOnly) {
   nextFeed_ = t.now + kFeedRest;
   Rest(t, kTapRest);
   return true;
-}
-
-bool TankPlay::TapPets(BotTurn& t) {
-  // A clam holding out a pearl gives it to a tap.
-  if (t.now < nextPetTap_) return false;
-  for (const SeenSprite& s : t.view.Sprites())
-    if (s.kind == SeenKind::Pet && s.name.find("pearl") != std::string_view::npos) {
-      nextPetTap_ = t.now + kPetRest;
-      t.hand.Tap(t.input, s.screen);
-      ++taps;
-      Rest(t, kTapRest);
-      return true;
-    }
-  return false;
 }
 
 bool TankPlay::Shop(BotTurn& t) {
