@@ -180,7 +180,7 @@ TEST_F(CoinPets, SeymourRemovedWhileCoinsSinkLeavesThemSlow) {
 TEST_F(CoinPets, NikoGivesOnePearlPerOpeningToATap) {
   // When the tap comes, and how many pearls fly to the counter.
   const struct { float tapAt; int taps; int pearls; } cases[] = {
-      {20.0f, 1, 0},   // shut: nothing
+      {20.0f, 1, 0},   // shut: it takes no tap
       {34.05f, 1, 1},  // the moment it opens
       {35.0f, 2, 1},   // a second tap before it closes gives none
       {39.5f, 1, 0},   // closed again after its 5 s
@@ -199,7 +199,10 @@ TEST_F(CoinPets, NikoGivesOnePearlPerOpeningToATap) {
     }
     StepSeconds(2.0);
     EXPECT_EQ(pet_tally::Run().coins - before, c.pearls) << c.tapAt;
-    EXPECT_EQ(tank.money - money, c.pearls * 500) << c.tapAt;
+    // A tap the clam does not take is for the water behind it: a food piece.
+    const int food = static_cast<int>(CountWithTag("Food"));
+    EXPECT_EQ(food, c.taps - c.pearls) << c.tapAt;
+    EXPECT_EQ(tank.money - money, c.pearls * 500 - food * 5) << c.tapAt;
     EXPECT_FALSE(niko->HasPearl) << c.tapAt;
   }
 }

@@ -24,7 +24,8 @@ constexpr Rect kDropArea{-3.3f, -1.5f, 6.6f, 2.7f};
 constexpr float kWaterLine = 1.55f;
 constexpr float kCoinReach = 2.6f;
 constexpr int kChainLimit = 8;
-constexpr double kShootGiveUp = 0.5;  // no shot seen this long after pressing: the press missed
+constexpr double kShootGiveUp = 0.5;
+constexpr double kMissedWait = 2.0;  // no shot seen this long after pressing: the press missed
 constexpr double kTapRest = 0.07;
 constexpr double kShopRest = 0.35;
 constexpr double kFeedRest = 0.3;
@@ -87,6 +88,8 @@ void TankPlay::Reset() {
   readyAt_ = nextShop_ = nextFeed_ = 0;
   pets.Reset();
   lastLaser_ = -1;
+  missed_ = 0;
+  missedUntil_ = 0;
 }
 
 void TankPlay::Interrupt(BotTurn& t) {
@@ -185,8 +188,11 @@ void TankPlay::Step(BotTurn& t) {
 
 bool TankPlay::StartShooting(BotTurn& t) {
   const SeenSprite* alien = nullptr;
+  // One the finger just missed (something lay over it) waits while another can be shot.
+  auto rank = [&](const SeenSprite& s) { return (s.id == missed_ && t.now < missedUntil_) ? 1 : 0; };
   for (const SeenSprite& s : t.view.Sprites())
-    if (IsLiveAlien(s) && (!alien || s.id < alien->id)) alien = &s;
+    if (IsLiveAlien(s) && (!alien || rank(s) < rank(*alien) || (rank(s) == rank(*alien) && s.id < alien->id)))
+      alien = &s;
   if (!alien) return false;
   gesture_ = Gesture::Shoot;
   target_ = alien->id;
@@ -202,6 +208,10 @@ void TankPlay::KeepShooting(BotTurn& t) {
   for (const SeenSprite& s : t.view.Sprites())
     if (IsShot(s)) lastLaser_ = t.now;
   const bool missed = lastLaser_ < 0 && t.now - gestureStart_ > kShootGiveUp;
+  if (missed) {
+    missed_ = target_;
+    missedUntil_ = t.now + kMissedWait;
+  }
   if (!alien || !IsLiveAlien(*alien) || missed) {
     // Lifted: the alien is beaten, or the press went to a coin lying over it.
     Interrupt(t);

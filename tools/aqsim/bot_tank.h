@@ -80,6 +80,8 @@ class TankPlay {
   uint64_t target_ = 0;
   double gestureStart_ = 0;
   double lastLaser_ = -1;
+  uint64_t missed_ = 0;  // the alien a press last failed to shoot, and until when it waits
+  double missedUntil_ = 0;
   int chain_ = 0;
   double readyAt_ = 0;
   double nextShop_ = 0;

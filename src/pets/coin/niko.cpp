@@ -2,6 +2,7 @@
 
 #include "pets/pet_tally.h"
 #include "platform/audio.h"
+#include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/world.h"
@@ -44,6 +45,7 @@ void Niko_CS::OnCreate() {
   HatchTimer = kFirstHatch;
   CloseTimer = kOpenTime;
   if (auto* r = GetComponent<SpriteRenderer>()) r->sortingOrder = -1;
+  SetTapArea();
 }
 
 void Niko_CS::Frame() {
@@ -55,6 +57,7 @@ void Niko_CS::Frame() {
     SetLayer("Money");
     if (AudioSource* s = au.Get()) s->PlayOneShot(nikoOpen);
     if (Animator* a = anim.Get()) a->Play("niko_open_pearl");
+    SetTapArea();
   }
   if (!isOpen) return;
   CloseTimer -= dt;
@@ -67,11 +70,13 @@ void Niko_CS::Frame() {
   HatchTimer = kNextHatch;
   CloseTimer = kOpenTime;
   SetLayer("Default");
+  SetTapArea();
 }
 
 void Niko_CS::OnPointerClick(PointerEvent&) {
   if (!HasPearl || !PearlPrefab) return;
   HasPearl = false;
+  SetTapArea();
   Pearl = Instantiate(*PearlPrefab, Object());
   if (SceneObject* p = Pearl.Get(); p && IsInVirtualTank)
     if (auto* m = p->GetComponent<Money_CS>()) m->MoneyValue = kVirtualPearlValue;
@@ -87,6 +92,12 @@ Routine Niko_CS::SendPearl(Ref<SceneObject> pearl) {
   // It leaves the shell: the flight to the counter is its own, not the clam's.
   p->transform.SetParent(nullptr, true);
   pet_tally::Collect(*p);
+}
+
+void Niko_CS::SetTapArea() {
+  // Only a clam holding out its pearl takes a tap: otherwise the tap is for the water behind it
+  // (food, or a shot at an alien passing the clam).
+  if (auto* c = GetComponent<Collider>()) c->SetEnabled(HasPearl);
 }
 
 void Niko_CS::SetLayer(std::string_view layer) {

@@ -47,6 +47,7 @@ class Niko_CS final : public Behaviour {
   // The frame after the tap: the pearl leaves the shell and is collected.
   Routine SendPearl(Ref<SceneObject> pearl);
   void SetLayer(std::string_view layer);
+  void SetTapArea();
 };
 
 }  // namespace aq

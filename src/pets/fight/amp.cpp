@@ -4,6 +4,7 @@
 #include "pets/fight/fight_moves.h"
 #include "pets/pet_tally.h"
 #include "platform/audio.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
@@ -78,6 +79,8 @@ void Amp_CS::ZapAliens() {
 }
 
 void Amp_CS::SetChargeLook(int level) {
+  // Only a charged Amp takes a tap: uncharged, the tap is for the water behind it.
+  if (auto* c = GetComponent<Collider>()) c->SetEnabled(level > 0);
   if (SceneObject* z = zapCharge.Get())
     if (auto* r = z->GetComponent<SpriteRenderer>()) r->color = kChargeColors[level < 0 || level > 3 ? 0 : level];
 }
