@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "aliens/alien_cs.h"
+#include "fish/breeder.h"
 #include "fish/guppy.h"
 #include "fish/oscar.h"
+#include "fish/ultravore.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/render.h"
 #include "platform/random.h"
 #include "tank/food_cs.h"
 #include "tank/money_cs.h"
@@ -35,12 +38,24 @@ constexpr const char* kAliens[] = {"smallsylv", "sylv", "sylv"};
 
 }  // namespace
 
-BusyTank::BusyTank(uint64_t seed, int w, int h) : app_(Options(seed, w, h)) {
+BusyTankCounts BusyTank::Want(BusyWorld world) {
+  BusyTankCounts c;
+  if (world == BusyWorld::Four) {
+    c.guppies = 44;
+    c.carnivores = 5;
+    c.breeders = 8;
+    c.ultravores = 3;
+  }
+  return c;
+}
+
+BusyTank::BusyTank(uint64_t seed, int w, int h, BusyWorld world)
+    : app_(Options(seed, w, h)), world_(world), want_(Want(world)) {
   Engine& e = app_.GetEngine();
   e.onRender = [this](Engine& engine) {
     if (buildList) list.Build(engine);
   };
-  if (!e.LoadSceneNow("Adventure_Tank1_5")) return;
+  if (!e.LoadSceneNow(world == BusyWorld::Four ? "Adventure_Tank4_5" : "Adventure_Tank1_5")) return;
   app_.Frame();
   // The schedule would bring more aliens and switch the tank to fighting: this tank feeds.
   if (auto* tank = FindObject<SceneManager_Adventure>()) {
@@ -60,12 +75,37 @@ BusyTank::BusyTank(uint64_t seed, int w, int h) : app_(Options(seed, w, h)) {
 void BusyTank::Frame() { app_.Frame(); }
 
 void BusyTank::Upkeep() {
-  const BusyTankCounts want;
+  const BusyTankCounts& want = want_;
   KeepGuppies(want.guppies);
   KeepCarnivores(want.carnivores);
+  KeepBreeders(want.breeders);
+  KeepUltravores(want.ultravores);
   KeepCoins(want.coins);
   KeepFood(want.food);
   KeepAliens(want.aliens);
+}
+
+void BusyTank::KeepBreeders(int want) {
+  int n = 0;
+  for (Breeder_CS* b : FindAll<Breeder_CS>()) {
+    if (b->FishStatus == 2) continue;
+    ++n;
+    if (b->HungryMeter < 12.0f) b->HungryMeter = Random::Range(15.0f, 30.0f);
+  }
+  for (; n < want; ++n)
+    if (SceneObject* o = Instantiate("breeder", Anywhere()))
+      // Medium or large: they give birth every 30 s, a first one within 10 s.
+      if (Animator* a = o->GetComponent<Animator>()) a->SetInteger("State", 2 + n % 2);
+}
+
+void BusyTank::KeepUltravores(int want) {
+  int n = 0;
+  for (Ultravore_CS* u : FindAll<Ultravore_CS>()) {
+    if (u->FishStatus == 2) continue;
+    ++n;
+    if (u->HungryMeter < 12.0f) u->HungryMeter = Random::Range(24.0f, 34.0f);
+  }
+  for (; n < want; ++n) Instantiate("ultravore", Anywhere());
 }
 
 void BusyTank::KeepGuppies(int want) {
@@ -78,8 +118,10 @@ void BusyTank::KeepGuppies(int want) {
       continue;
     }
     if (g->HungryMeter < 12.0f) g->HungryMeter = Random::Range(15.0f, 30.0f);
-    // Grown ones only: the carnivores leave them alone.
-    if (g->FishState == guppy_state::kSmall) g->FishState = guppy_state::kMedium + n % 2;
+    // World 1: grown ones only, so the carnivores leave them alone. World 4: a third stay small
+    // for the hunters.
+    const bool keepSmall = world_ == BusyWorld::Four && n % 3 == 0;
+    if (g->FishState == guppy_state::kSmall && !keepSmall) g->FishState = guppy_state::kMedium + n % 2;
   }
   for (SceneObject* o : extra) Destroy(o);
   for (; n < want; ++n) {
@@ -145,6 +187,9 @@ BusyTankCounts BusyTank::Count() const {
   c.guppies = c.carnivores = c.coins = c.food = c.aliens = 0;
   for (Guppy_CS* g : FindAll<Guppy_CS>()) c.guppies += g->FishStatus != 2;
   for (Oscar_CS* o : FindAll<Oscar_CS>()) c.carnivores += o->FishStatus != 2;
+  c.breeders = c.ultravores = 0;
+  for (Breeder_CS* b : FindAll<Breeder_CS>()) c.breeders += b->FishStatus != 2;
+  for (Ultravore_CS* u : FindAll<Ultravore_CS>()) c.ultravores += u->FishStatus != 2;
   c.coins = static_cast<int>(FindAll<Money_CS>().Count());
   c.food = static_cast<int>(FindAll<Food_CS>().Count());
   for (Alien_CS* a : FindAll<Alien_CS>()) c.aliens += !a->isDeath;

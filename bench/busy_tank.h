@@ -3,7 +3,9 @@
 // size and a few carnivores), 30 coins, 10 food pieces, 4 pets and 3 aliens, with the game's
 // own behaviours running. Between measured frames Upkeep puts the numbers back: eaten food and
 // collected coins return, extra coins and newborn guppies go, nobody starves, the aliens swim
-// without eating and cannot be killed.
+// without eating and cannot be killed. The world-4 variant is Tank 4-5: breeders giving birth,
+// a third of the guppies small, and carnivores and ultravores hunting them and each other, so the
+// hunters and the births run for real while Upkeep refills what they ate.
 #include <cstdint>
 
 #include "platform/draw_list.h"
@@ -11,9 +13,13 @@
 
 namespace aq::bench {
 
+enum class BusyWorld { One, Four };
+
 struct BusyTankCounts {
   int guppies = 54;
   int carnivores = 6;
+  int breeders = 0;
+  int ultravores = 0;
   int coins = 30;
   int food = 10;
   int aliens = 3;
@@ -22,7 +28,9 @@ struct BusyTankCounts {
 
 class BusyTank {
  public:
-  explicit BusyTank(uint64_t seed = 7, int screenW = 1280, int screenH = 720);
+  explicit BusyTank(uint64_t seed = 7, int screenW = 1280, int screenH = 720, BusyWorld world = BusyWorld::One);
+  // What Upkeep keeps the tank at.
+  static BusyTankCounts Want(BusyWorld world);
   bool Ok() const { return ok_; }
   Engine& GetEngine() { return app_.GetEngine(); }
   // One frame of the loop; with drawList set, its render phase builds the frame's draw list.
@@ -39,7 +47,11 @@ class BusyTank {
   void KeepCoins(int want);
   void KeepFood(int want);
   void KeepAliens(int want);
+  void KeepBreeders(int want);
+  void KeepUltravores(int want);
   HeadlessApp app_;
+  BusyWorld world_;
+  BusyTankCounts want_;
   bool ok_ = false;
 };
 

@@ -19,7 +19,7 @@ constexpr int kUpkeepFrames = 60;
 
 void Report(benchmark::State& state, aq::bench::BusyTank& tank) {
   const aq::bench::BusyTankCounts c = tank.Count();
-  state.counters["creatures"] = c.guppies + c.carnivores;
+  state.counters["creatures"] = c.guppies + c.carnivores + c.breeders + c.ultravores;
   state.counters["coins"] = c.coins;
   state.counters["food"] = c.food;
   state.counters["pets"] = c.pets;
@@ -46,6 +46,26 @@ void BM_BusyTankFrame(benchmark::State& state) {
   Report(state, tank);
 }
 BENCHMARK(BM_BusyTankFrame)->Unit(benchmark::kMillisecond);
+
+// The same budget for a world-4 tank: breeders giving birth, carnivores and ultravores hunting.
+void BM_BusyTankFrameWorld4(benchmark::State& state) {
+  aq::bench::BusyTank tank(7, 1280, 720, aq::bench::BusyWorld::Four);
+  if (!tank.Ok()) {
+    state.SkipWithError("no tank scene");
+    return;
+  }
+  int frame = 0;
+  for (auto _ : state) {
+    tank.Frame();
+    if (++frame % kUpkeepFrames == 0) {
+      state.PauseTiming();
+      tank.Upkeep();
+      state.ResumeTiming();
+    }
+  }
+  Report(state, tank);
+}
+BENCHMARK(BM_BusyTankFrameWorld4)->Unit(benchmark::kMillisecond);
 
 void BM_TankRender(benchmark::State& state) {
   std::string error;

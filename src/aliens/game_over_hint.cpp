@@ -13,6 +13,7 @@
 #include "shell/localized_label.h"
 #include "shell/scene_flow.h"
 #include "shell/ui_kit.h"
+#include "tank/canvas_dialogue_cs.h"
 #include "tank/scene_manager_adventure.h"
 #include "tank/slot_ui_object_cs.h"
 
@@ -25,11 +26,40 @@ void GameOverHint_CS::OnCreate() {
   if (Label* l = moneyText.Get()) moneyTextColor_ = l->color;
 }
 
-GameOverHint_CS::State GameOverHint_CS::Wanted() const {
-  if (FindWithTag("Fish")) return State::Playing;
+namespace {
+
+using Why = GameOverHint_CS::Why;
+
+GameOverHint_CS::State StateOf(Why why) {
+  switch (why) {
+    case Why::None: return GameOverHint_CS::State::Playing;
+    case Why::CanBuy:
+    case Why::CollectCoins: return GameOverHint_CS::State::NoFish;
+    default: return GameOverHint_CS::State::GameOver;
+  }
+}
+
+std::string_view KeyOf(Why why) {
+  switch (why) {
+    case Why::CanBuy: return "nofish.buy";
+    case Why::CollectCoins: return "nofish.collect";
+    case Why::NotEnoughMoney: return "gameover.no_money";
+    case Why::ShopSellsNoFish: return "gameover.no_fish_sold";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+GameOverHint_CS::Why GameOverHint_CS::Wanted() const {
+  if (FindWithTag("Fish")) return Why::None;
+  // A fish slot opens only for the fish in the water, so with none left a hidden one stays
+  // hidden: coins cannot help then.
+  const int price = CheapestFishPrice();
+  if (price < 0) return Why::ShopSellsNoFish;
   const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
-  const bool canBuy = tank && tank->money >= CheapestFishPrice();
-  return canBuy || FindWithTag("Money") ? State::NoFish : State::GameOver;
+  if (tank && tank->money >= price) return Why::CanBuy;
+  return FindWithTag("Money") ? Why::CollectCoins : Why::NotEnoughMoney;
 }
 
 int GameOverHint_CS::CheapestFishPrice() const {
@@ -38,17 +68,22 @@ int GameOverHint_CS::CheapestFishPrice() const {
   for (SlotUIObject_CS* slot : FindAll<SlotUIObject_CS>())
     if (slot->ObjectPrefab && slot->Object().Tag() == "Button_Fish" && slot->Object().ActiveInHierarchy())
       cheapest = cheapest < 0 ? slot->Price : std::min(cheapest, slot->Price);
-  return cheapest >= 0 ? cheapest : cheapestFishPrice;
+  return cheapest;
 }
 
 void GameOverHint_CS::Frame() {
   const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
   if (!tank || tank->isVirtualTankMode) return;
-  const State wanted = Wanted();
-  fishlessFor_ = wanted == State::Playing ? 0.0f : fishlessFor_ + Time::Delta();
+  // A lesson popup speaks first: the hint and the panel wait until it is closed.
+  if (FindObject<Canvas_Dialogue_CS>()) {
+    if (why_ != Why::None) Enter(Why::None);
+    return;
+  }
+  const Why wanted = Wanted();
+  fishlessFor_ = wanted == Why::None ? 0.0f : fishlessFor_ + Time::Delta();
   // A fish back clears everything at once; the last one gone shows nothing until it stays gone.
-  if (wanted == State::Playing || fishlessFor_ >= settleSeconds) {
-    if (wanted != state_) Enter(wanted);
+  if (wanted == Why::None || fishlessFor_ >= settleSeconds) {
+    if (wanted != why_) Enter(wanted);
   }
   if (state_ == State::NoFish)
     if (Image* plate = moneyCounter.Get()) {
@@ -58,11 +93,22 @@ void GameOverHint_CS::Frame() {
     }
 }
 
-void GameOverHint_CS::Enter(State s) {
+void GameOverHint_CS::Enter(Why why) {
+  const State s = StateOf(why);
+  why_ = why;
+  // Only a change of state starts the panel's sound and the pulse again, not a change of reason.
+  if (s != state_) pulse_ = 0.0f;
   state_ = s;
-  pulse_ = 0.0f;
-  if (SceneObject* h = hint.Get()) h->SetActive(s == State::NoFish);
-  if (SceneObject* p = gameOverPanel.Get()) p->SetActive(s == State::GameOver);
+  if (SceneObject* h = hint.Get()) {
+    if (auto* text = h->transform.Find("Text"); text && s == State::NoFish)
+      if (auto* l = text->GetComponent<LocalizedLabel>()) l->SetKey(std::string(KeyOf(why)));
+    h->SetActive(s == State::NoFish);
+  }
+  if (SceneObject* p = gameOverPanel.Get()) {
+    if (auto* body = p->transform.Find("Body"); body && s == State::GameOver)
+      if (auto* l = body->GetComponent<LocalizedLabel>()) l->SetKey(std::string(KeyOf(why)));
+    p->SetActive(s == State::GameOver);
+  }
   if (Image* plate = moneyCounter.Get()) plate->color = Color::White();
   if (Label* l = moneyText.Get()) l->color = s == State::GameOver ? kBroke : moneyTextColor_;
 }
@@ -89,8 +135,7 @@ GameOverHint_CS& BuildGameOverHint(Scene& scene) {
   SceneObject& hint = ui::Node(canvas, "Hint_NoFish", {0.5f, 0.77f}, {760.0f, 96.0f});
   ui::AddImage(hint, "ui_panel_dark", {1.0f, 1.0f, 1.0f, 0.85f});
   SceneObject& hintText = ui::Fill(hint, "Text", 10.0f);
-  ui::AddPlainText(hintText, "", 30.0f, ui::kGold);
-  FollowLocale(hintText, "aliens.no_fish");
+  ui::AddText(hintText, "nofish.buy", 30.0f, ui::kGold);
   hint.SetActive(false);
   behaviour->hint = &hint;
 
@@ -101,8 +146,7 @@ GameOverHint_CS& BuildGameOverHint(Scene& scene) {
   ui::AddPlainText(title, "", 48.0f, ui::kInk);
   FollowLocale(title, "aliens.game_over_title");
   SceneObject& body = ui::Node(panel, "Body", {0.5f, 0.5f}, {560.0f, 100.0f}, {0.0f, 14.0f});
-  ui::AddPlainText(body, "", 28.0f, ui::kInk).outline = false;
-  FollowLocale(body, "aliens.game_over_body");
+  ui::AddText(body, "gameover.no_money", 28.0f, ui::kInk).outline = false;
   auto restart = ui::TextButton(panel, "BtnRestart", "options.restart", {0.5f, 0.0f}, {250.0f, 76.0f},
                                 {-135.0f, 62.0f}, "icon_restart");
   ui::OnClick(restart, behaviour, [behaviour] { behaviour->Restart(); });

@@ -4,7 +4,9 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "fish/breeder.h"
 #include "fish/guppy.h"
 #include "platform/assets.h"
 
@@ -88,6 +90,63 @@ std::shared_ptr<const AnimatorController> WandererController(std::string_view co
     c.defaultState = n;
     AnimatorTransition& back = c.AddTransition(n + "_turn", n);
     Cond(back, "isTurning", ConditionOp::IfNot);
+  });
+}
+
+}  // namespace aq
+
+namespace aq {
+
+std::shared_ptr<const AnimatorController> BreederController() {
+  static constexpr std::array<std::string_view, 4> kClips = {"", "breeder", "breedermid", "breederbig"};
+  return Cached("breeder", [](AnimatorController& c) {
+    c.name = "breederswim";
+    for (int n = 1; n <= 3; ++n) {
+      const std::string clip(kClips[static_cast<size_t>(n)]);
+      c.AddState(BreederSwimState(n), clip + "swim");
+      c.AddState("breederturn_" + std::to_string(n), clip + "turn", false);
+      c.AddState(BreederEatState(n), clip + "eat");
+      c.AddState(BreederDieState(n), clip + "die", false);
+    }
+    c.defaultState = std::string(BreederSwimState(1));
+    for (int n = 1; n <= 3; ++n) {
+      const std::string swim(BreederSwimState(n)), turn = "breederturn_" + std::to_string(n);
+      Cond(c.AddTransition(swim, turn), "isTurning", ConditionOp::If);
+      Cond(c.AddTransition(turn, swim), "isTurning", ConditionOp::IfNot);
+      Cond(c.AddTransition(BreederEatState(n), swim), "isEating", ConditionOp::IfNot);
+      for (int m = 1; m <= 3; ++m)
+        if (m != n) Cond(c.AddTransition(swim, BreederSwimState(m)), "State", ConditionOp::Equals, float(m));
+    }
+  });
+}
+
+std::shared_ptr<const AnimatorController> OneSizeController(std::string_view name, std::string_view clipPrefix,
+                                                            std::initializer_list<std::string_view> extras) {
+  const std::string n(name), p(clipPrefix);
+  std::vector<std::string> more(extras.begin(), extras.end());
+  std::string key = n;
+  for (const std::string& e : more) key += ":" + e;
+  return Cached(key, [n, p, more](AnimatorController& c) {
+    c.name = p + "swim";
+    c.AddState(n, p + "swim");
+    c.AddState(n + "_turn", p + "turn", false);
+    c.AddState(n + "_eat", p + "eat", false);
+    c.AddState(n + "_die", p + "die", false);
+    for (const std::string& e : more) c.AddState(n + "_" + e, p + e, false);
+    c.defaultState = n;
+    Cond(c.AddTransition(n, n + "_turn"), "isTurning", ConditionOp::If);
+    // These creatures only raise "isEating": the mouth opens by itself.
+    Cond(c.AddTransition(n, n + "_eat"), "isEating", ConditionOp::If);
+    Cond(c.AddTransition(n + "_turn", n), "isTurning", ConditionOp::IfNot);
+    AnimatorTransition& back = c.AddTransition(n + "_eat", n);
+    back.hasExitTime = true;
+    back.exitTime = 1.0f;
+    Cond(back, "isEating", ConditionOp::IfNot);
+    for (const std::string& e : more) {
+      AnimatorTransition& t = c.AddTransition(n + "_" + e, n);
+      t.hasExitTime = true;
+      t.exitTime = 1.0f;
+    }
   });
 }
 

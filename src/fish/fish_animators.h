@@ -2,6 +2,7 @@
 // The animator controllers of the fish: the states the fish code plays by name ("smallswim_" +
 // state, "oscar_eat", ...) mapped onto the baked clips, and the transitions that the parameters
 // "isTurning", "isEating" and "State" drive. Shared by every copy of a template.
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -18,5 +19,17 @@ std::shared_ptr<const AnimatorController> OneSizeController(std::string_view nam
 // A decorative wanderer: codeName and codeName + "_turn" on the given clips.
 std::shared_ptr<const AnimatorController> WandererController(std::string_view codeName, std::string_view swimClip,
                                                              std::string_view turnClip);
+
+}  // namespace aq
+
+namespace aq {
+
+// Breeder sizes 1..3: "breeder_n" (swimming), "breederturn_n", "breedereat_n", "breederdie_n",
+// on the clips "breeder", "breedermid", "breederbig" + "swim", "turn", "eat", "die".
+std::shared_ptr<const AnimatorController> BreederController();
+// A one-size creature (OneSizeController) with extra states of its own: name + "_" + extra on
+// the clip clipPrefix + extra, played through once and back to swimming.
+std::shared_ptr<const AnimatorController> OneSizeController(std::string_view name, std::string_view clipPrefix,
+                                                            std::initializer_list<std::string_view> extras);
 
 }  // namespace aq

@@ -13,6 +13,7 @@
 #include "fish/ultravore.h"
 #include "platform/audio.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 #include "platform/world.h"
 
 namespace aq {
@@ -124,6 +125,16 @@ TemplateDef g_minnow{std::string(fish_templates::kWandererMinnow),
                      [](SceneObject& o) { BuildWanderer(o, "minnow", Color::Bytes(150, 200, 255, 200), 0.45f); }};
 TemplateDef g_tetra{std::string(fish_templates::kWandererTetra),
                     [](SceneObject& o) { BuildWanderer(o, "tetra", Color::Bytes(255, 170, 120, 200), 0.35f); }};
+
+// The tank-born guppy: a virtual guppy carrying its name under it.
+void BuildGuppyJR(SceneObject& o) {
+  BuildGuppy(o, true);
+  SceneObject& tag = o.AddChild("NameLabel");
+  tag.transform.localPosition = {0.0f, -0.35f, 0.0f};
+  auto* label = tag.AddComponent<Label>();
+  label->fontSize = 0.18f;
+}
+TemplateDef g_guppyJR{std::string(fish_templates::kGuppyJR), BuildGuppyJR};
 
 }  // namespace
 }  // namespace aq

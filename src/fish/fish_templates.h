@@ -19,3 +19,20 @@ inline constexpr std::string_view kWandererTetra = "wanderer_tetra";
 inline constexpr std::string_view kInitialGuppy = "Guppy (Initial)";
 
 }  // namespace aq::fish_templates
+
+namespace aq::fish_templates {
+
+inline constexpr std::string_view kBreeder = "breeder";
+inline constexpr std::string_view kVirtualBreeder = "virtual_breeder";
+inline constexpr std::string_view kStarCatcher = "starcatcher";
+inline constexpr std::string_view kVirtualStarCatcher = "virtual_starcatcher";
+inline constexpr std::string_view kGrubGrubber = "grubgrubber";
+inline constexpr std::string_view kVirtualGrubGrubber = "virtual_grubgrubber";
+inline constexpr std::string_view kGekko = "gekko";
+inline constexpr std::string_view kVirtualGekko = "virtual_gekko";
+// The tank-born guppy a virtual breeder gives birth to; its copies' names hold "Guppy JR.".
+inline constexpr std::string_view kGuppyJR = "Guppy JR.";
+// The scene name a tank gives the breeders it holds from the start.
+inline constexpr std::string_view kInitialBreeder = "breeder (Initial)";
+
+}  // namespace aq::fish_templates

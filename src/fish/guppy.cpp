@@ -222,7 +222,10 @@ void Guppy_CS::Crown() {
 
 void Guppy_CS::DropMoney() {
   const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
-  if (!IsFeeding(tank) || MoneyDropTimer > 0.0f || FishStatus == fish_status::kDead) return;
+  // Checked once a second against a timer counted down in fixed steps: whole seconds of steps
+  // leave it a rounding hair above zero, so half a step counts as run out.
+  const float due = 0.5f * Time::FixedDelta();
+  if (!IsFeeding(tank) || MoneyDropTimer > due || FishStatus == fish_status::kDead) return;
   size_t index = 0;
   if (!IsVirtualFish) {
     if (tank->isVirtualTankMode || AnimState() <= guppy_state::kSmall) return;

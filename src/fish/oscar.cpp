@@ -16,10 +16,9 @@ static_assert(Hunter<Oscar_CS>);
 namespace {
 constexpr std::string_view kPizza = "VT_Food_pizza(Clone)";
 
-// Small living guppies outside the virtual tank's own fish; a corpse is not a meal.
+// Small guppies outside the virtual tank's own fish; a sinking corpse is a meal too.
 bool IsPrey(const Guppy_CS* g) {
-  return g->FishState == guppy_state::kSmall && g->FishStatus != fish_status::kDead &&
-         !g->Object().CompareTag("VirtualTankFish");
+  return g->FishState == guppy_state::kSmall && !g->IsDestroyed() && !g->Object().CompareTag("VirtualTankFish");
 }
 }  // namespace
 
@@ -64,7 +63,7 @@ void Oscar_CS::SeekingFood() {
   SceneObject* prey = seekingFoodObject.Get();
   if (!prey) return;
   if (!isJohnnyV_) {
-    // A guppy that grew past small (or died) meanwhile is let go.
+    // A guppy that grew past small meanwhile is let go.
     const Guppy_CS* g = prey->GetComponent<Guppy_CS>();
     if (!g || !IsPrey(g)) {
       swim.speed = Random::Range(0.2f, 0.5f);

@@ -18,12 +18,13 @@ struct TankStart {
 };
 
 constexpr StartingFish Guppy(float x, float y) { return {kGuppy, kInitialGuppy, {x, y}}; }
+constexpr StartingFish Breeder(float x, float y) { return {kBreeder, kInitialBreeder, {x, y}}; }
 // Wanderers pick their own spot when they are created; the position here is not used.
 constexpr StartingFish Minnow(float x, float y) { return {kWandererMinnow, "Minnow", {x, y}}; }
 constexpr StartingFish Tetra(float x, float y) { return {kWandererTetra, "Tetra", {x, y}}; }
 
-// Two guppies to start every tank of worlds 1 to 3, placed apart so they do not race for the
-// same first piece; a few wanderers for life in the background.
+// Two guppies to start every tank of worlds 1 to 3 and two breeders in world 4, placed apart so
+// they do not race for the same first piece; a few wanderers for life in the background.
 const std::vector<TankStart>& Table() {
   static const std::vector<TankStart> rows = {
       {"Adventure_Tank1_1", {Guppy(-1.2f, 0.3f), Guppy(1.1f, -0.4f), Minnow(0, 0)}},
@@ -41,6 +42,11 @@ const std::vector<TankStart>& Table() {
       {"Adventure_Tank3_3", {Guppy(-0.9f, 0.3f), Guppy(1.5f, -0.3f), Tetra(0, 0)}},
       {"Adventure_Tank3_4", {Guppy(-1.5f, 0.0f), Guppy(0.9f, 0.5f), Minnow(0, 0), Tetra(0, 0)}},
       {"Adventure_Tank3_5", {Guppy(-1.1f, -0.4f), Guppy(1.2f, 0.2f), Minnow(0, 0)}},
+      {"Adventure_Tank4_1", {Breeder(-1.2f, 0.2f), Breeder(1.1f, -0.3f), Tetra(0, 0)}},
+      {"Adventure_Tank4_2", {Breeder(-1.0f, -0.2f), Breeder(1.3f, 0.4f), Minnow(0, 0)}},
+      {"Adventure_Tank4_3", {Breeder(-1.4f, 0.4f), Breeder(0.9f, -0.4f), Minnow(0, 0), Tetra(0, 0)}},
+      {"Adventure_Tank4_4", {Breeder(-0.9f, 0.0f), Breeder(1.4f, 0.3f), Tetra(0, 0)}},
+      {"Adventure_Tank4_5", {Breeder(-1.3f, -0.3f), Breeder(1.0f, 0.5f), Minnow(0, 0), Tetra(0, 0)}},
   };
   return rows;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The fish each tank holds from the start, and the decorative wanderers behind them: one table
-// (worlds 1 to 3 start with guppies; world 4 starts with a breeder, which comes with the breeder).
+// (worlds 1 to 3 start with guppies, world 4 with breeders).
 #include <span>
 #include <string_view>
 

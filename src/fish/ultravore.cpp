@@ -13,10 +13,8 @@ namespace aq {
 static_assert(Hunter<Ultravore_CS>);
 
 namespace {
-// Carnivores outside the virtual tank's own fish, of any size; a corpse is not a meal.
-bool IsPrey(const Oscar_CS* o) {
-  return o->FishStatus != fish_status::kDead && !o->Object().CompareTag("VirtualTankFish");
-}
+// Carnivores outside the virtual tank's own fish, of any size, a sinking corpse included.
+bool IsPrey(const Oscar_CS* o) { return !o->IsDestroyed() && !o->Object().CompareTag("VirtualTankFish"); }
 }  // namespace
 
 void Ultravore_CS::OnCreate() {
@@ -51,7 +49,7 @@ void Ultravore_CS::GetClosestFood() {
 void Ultravore_CS::SeekingFood() {
   SceneObject* prey = seekingFoodObject.Get();
   if (!prey) return;
-  // A carnivore that starved meanwhile is let go.
+  // A carnivore another hunter took meanwhile is let go.
   if (const Oscar_CS* o = prey->GetComponent<Oscar_CS>(); !o || !IsPrey(o)) {
     ResetVariable();
     return;

@@ -3,8 +3,8 @@
 #include "minigames/flappy_shell_cs.h"
 #include "minigames/game_control.h"
 #include "minigames/scene_manager_flappy_fish.h"
-#include "platform/world.h"
 #include "platform/input.h"
+#include "platform/world.h"
 
 namespace aq {
 

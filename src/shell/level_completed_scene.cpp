@@ -1,15 +1,17 @@
 // Scene "04_Level Completed" (build index 24): the egg of the completed tank bursts into three
-// shards at 2.9 s and the creature it held comes out; continue opens a second later.
+// shards at 2.9 s and the creature it held comes out, named with a line of what it does;
+// continue opens a second later.
 #include <string>
 
-#include "pets/pet_animators.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/egg_shards.h"
+#include "shell/localized_label.h"
 #include "shell/scene_flow.h"
 #include "shell/scene_manager_level_completed.h"
 #include "shell/ui_kit.h"
@@ -20,7 +22,6 @@ namespace {
 using namespace ui;
 
 constexpr Vec3 kEggAt{0.0f, 0.05f, 0.0f};
-constexpr float kEggScale = 1.9f;
 constexpr float kCreatureScale = 2.2f;
 constexpr std::string_view kDefaultCreature = "stinky";
 // The pushes that send the shards away: up-left, up-right and down.
@@ -33,9 +34,8 @@ constexpr std::string_view kCreatures[] = {
 void Egg(Scene& scene) {
   for (int i = 0; i < 3; ++i) {
     SceneObject& s = scene.Create("EggShard" + std::to_string(i + 1), kEggAt);
-    s.transform.localScale = {kEggScale, kEggScale};
     auto* r = s.AddComponent<SpriteRenderer>();
-    r->SetSprite("ui_egg_3");
+    r->SetSprite("hatch_shard_" + std::to_string(i));
     r->SetSortingLayer("Effects");
     r->sortingOrder = i;
     auto* b = s.AddComponent<Body>();
@@ -46,21 +46,27 @@ void Egg(Scene& scene) {
   }
 }
 
-// The creature as it swims in a tank, held in place; the boss borrows an alien's look.
+// The creature as it swims in a tank, held in place: its look comes from its template, built on
+// an object that never runs, so none of its behaviour comes along. The boss borrows an alien's look.
 SceneObject& Creature(SceneObject& characters, std::string_view name) {
   SceneObject& c = characters.AddChild(name);
   c.transform.localScale = {kCreatureScale, kCreatureScale};
   auto* r = c.AddComponent<SpriteRenderer>();
   r->SetSortingLayer("Pets");
+  auto* animator = c.AddComponent<Animator>();
   if (name == "boss") {
     const std::string clip = Assets::GetClip("cyraxswim") ? "cyraxswim" : "alien2_swim";
     r->SetSprite(clip + "_0");
     auto ctl = std::make_shared<AnimatorController>();
     ctl->AddState("boss", clip);
-    c.AddComponent<Animator>()->controller = ctl;
-  } else {
-    r->SetSprite(std::string(name) + "swim_0");
-    c.AddComponent<Animator>()->controller = PetController(name);
+    animator->controller = ctl;
+  } else if (const Template* t = Templates::Find(name)) {
+    SceneObject& model = characters.AddChild("Model");
+    model.SetActive(false);
+    t->build(model);
+    if (const auto* look = model.GetComponent<SpriteRenderer>()) r->sprite = look->sprite;
+    if (const auto* moves = model.GetComponent<Animator>()) animator->controller = moves->controller;
+    Destroy(&model);
   }
   auto* a = c.AddComponent<AudioSource>();
   a->SetClip("fx_egg_crack");
@@ -85,8 +91,18 @@ void BuildLevelCompleted(Scene& scene) {
 
   SceneObject& canvas = MakeCanvas(scene.Create("Canvas"), 0);
   AddText(Node(canvas, "Title", {0.5f, 1.0f}, {900.0f, 80.0f}, {0.0f, -70.0f}), "level_done.title", 60.0f, kGold);
-  AddText(Node(canvas, "Subtitle", {0.5f, 1.0f}, {900.0f, 44.0f}, {0.0f, -130.0f}), "level_done.subtitle", 30.0f,
-          kCream);
+  c->Subtitle = &AddText(Node(canvas, "Subtitle", {0.5f, 1.0f}, {900.0f, 44.0f}, {0.0f, -130.0f}),
+                         "level_done.subtitle", 34.0f, kCream);
+  // What the creature does, shown once it is out: up to three lines of the pet selection's text.
+  // Each line a label of its own, so each centres on its own.
+  SceneObject& info = Node(canvas, "Info", {0.5f, 1.0f}, {900.0f, 96.0f}, {0.0f, -200.0f});
+  for (int i = 0; i < 3; ++i) {
+    AddText(Node(info, "Line" + std::to_string(i), {0.5f, 1.0f}, {900.0f, 32.0f}, {0.0f, -16.0f - 32.0f * i}), "",
+            26.0f, kCream);
+    info.transform.Find("Line" + std::to_string(i))->GetComponent<LocalizedLabel>()->line = i;
+  }
+  c->Info = &info;
+  info.SetActive(false);
   SceneObject& go = Node(canvas, "ButtonContinue", {0.5f, 0.0f}, {520.0f, 86.0f}, {0.0f, 80.0f});
   AddImage(go, "ui_button");
   auto* button = go.AddComponent<Button>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/math.h"
 #include "platform/ui.h"
 
 namespace aq {
@@ -16,7 +17,7 @@ class LocalizedLabel final : public Behaviour {
   std::string key;
   // Values for "{0}", "{1}"... in the text.
   std::vector<std::string> args;
-  // Shrinks the font (down to half) when the text would overflow the label's box.
+  // Fits the text to the label's box (see FitText) when it would overflow it.
   bool fitWidth = true;
   // Shows only this line (from 0) of a text broken with '\n'; -1 shows it whole. Lines of one
   // text are separate labels so each one centres on its own.
@@ -31,6 +32,8 @@ class LocalizedLabel final : public Behaviour {
   void SetKey(std::string k);
   // Re-renders every live localized label (after a language change).
   static void RefreshAll();
+  // The size the label was made with, before any fitting.
+  float BaseFontSize() const { return baseFontSize_; }
 
  private:
   std::string renderedLocale_;
@@ -39,11 +42,25 @@ class LocalizedLabel final : public Behaviour {
   float baseFontSize_ = 0.0f;
 };
 
-// Shows a key's text on the object's label as it stands (lines broken by hand, no shrinking),
-// following language changes.
+// Shows a key's text on the object's label, fitted to its box (see FitText), following language
+// changes.
 LocalizedLabel& FollowLocale(SceneObject& o, std::string_view key);
 
-// The font size that keeps a line of text within room: baseSize, or smaller down to half of it.
+// The font size that keeps every line of text within room: baseSize, or smaller down to half of it.
 float FittedFontSize(std::string_view text, float baseSize, float room);
+
+// A text shrinks no further than this share of its size while breaking it in two would serve.
+inline constexpr float kFitFloor = 0.8f;
+// The height of a line of text in units of its font size.
+inline constexpr float kLineHeight = 1.25f;
+
+struct FittedText {
+  std::string text;
+  float fontSize = 0.0f;
+};
+// Fits text to a box of w x h: at baseSize when it fits; else smaller down to kFitFloor of it;
+// else, where the box is tall enough for two lines, broken in two at the space (or, in scripts
+// written without spaces, the character) that balances the lines best; else smaller down to half.
+FittedText FitText(std::string_view text, float baseSize, Vec2 box);
 
 }  // namespace aq

@@ -26,25 +26,33 @@ GameManager& PlaceGameManager(Scene& scene) {
 }
 
 void ShellCounter(SceneObject& canvas, Canvas_MainMenu_CS& menu) {
-  SceneObject& box = Node(canvas, "ShellCounter", {0.0f, 1.0f}, {230.0f, 72.0f}, {140.0f, -56.0f});
+  // Room for eight digits beside the icon; a longer balance shrinks to its box.
+  SceneObject& box = Node(canvas, "ShellCounter", {0.0f, 1.0f}, {270.0f, 72.0f}, {160.0f, -56.0f});
   AddImage(box, "ui_money_counter");
   AddImage(Node(box, "Icon", {0.0f, 0.5f}, {56.0f, 56.0f}, {40.0f, 2.0f}), "icon_shell").preserveAspect = true;
-  Label& shells = AddPlainText(Node(box, "Text_Shells", {0.5f, 0.5f}, {140.0f, 56.0f}, {28.0f, 2.0f}), "", 34.0f);
+  SceneObject& text = Node(box, "Text_Shells", {0.5f, 0.5f}, {172.0f, 56.0f}, {34.0f, 2.0f});
+  Label& shells = AddPlainText(text, "", 34.0f);
+  text.AddComponent<FitToBox>();
   menu.text_shells = &shells;
-  SceneObject& trophy = Node(canvas, "SilverTrophy", {0.0f, 1.0f}, {76.0f, 76.0f}, {300.0f, -56.0f});
+  SceneObject& trophy = Node(canvas, "SilverTrophy", {0.0f, 1.0f}, {76.0f, 76.0f}, {340.0f, -56.0f});
   AddImage(trophy, "ui_trophy_silver").preserveAspect = true;
   menu.SilverTrophy = &trophy;
   trophy.SetActive(false);
 }
 
 void Greeting(SceneObject& canvas, Canvas_MainMenu_CS& menu) {
-  // Right-aligned so the pencil always sits just after the name, however long it is.
-  SceneObject& g = Node(canvas, "Text_PlayerName", {0.5f, 1.0f}, {700.0f, 64.0f}, {-40.0f, -276.0f});
-  menu.Text_PlayerName = &AddText(g, "menu.adventurer", 46.0f, kGold, TextAlign::Right);
+  // The name and the pencil after it centre together under the title, however long the name.
+  constexpr float kPencil = 60.0f, kGap = 14.0f;
+  SceneObject& g = Node(canvas, "Text_PlayerName", {0.5f, 1.0f}, {700.0f, 64.0f}, {0.0f, -276.0f});
+  menu.Text_PlayerName = &AddText(g, "menu.adventurer", 46.0f, kGold);
+  g.AddComponent<FitToBox>();  // a name of the player's own is written past the text table
   auto tap = g.AddComponent<Button>();
   tap->onClick.Add(&menu, [&menu] { menu.ButtonRenameUserClick(); });
-  auto pencil = IconButton(canvas, "BtnRename", "icon_pencil", {0.5f, 1.0f}, 60.0f, {346.0f, -276.0f});
+  auto pencil = IconButton(canvas, "BtnRename", "icon_pencil", {0.5f, 1.0f}, kPencil, {0.0f, -276.0f});
   OnClick(pencil, &menu, [&menu] { menu.ButtonRenameUserClick(); });
+  auto* follow = pencil.object->AddComponent<FollowTextEnd>();
+  follow->label = menu.Text_PlayerName;
+  follow->room = kPencil + 2.0f * kGap;
 }
 
 // A button whose screen this build does not have yet says so, in the challenge lock's look,
@@ -54,6 +62,7 @@ void ComingSoon(const ButtonParts& button) {
   SceneObject& note = Node(*button.object, "ComingSoon", {0.5f, 0.5f}, kRunButton);
   AddImage(Node(note, "Icon", {1.0f, 1.0f}, {50.0f, 50.0f}, {-6.0f, -4.0f}), "icon_lock").preserveAspect = true;
   AddText(Node(note, "Text_Hint", {0.5f, 0.0f}, {420.0f, 30.0f}, {0.0f, -20.0f}), "menu.coming_soon", 20.0f);
+  AddLockedFeedback(button, &note);
 }
 
 void RunButtons(SceneObject& canvas, Canvas_MainMenu_CS& menu) {
@@ -75,6 +84,7 @@ void RunButtons(SceneObject& canvas, Canvas_MainMenu_CS& menu) {
   AddImage(Node(lock, "Icon", {1.0f, 1.0f}, {50.0f, 50.0f}, {-6.0f, -4.0f}), "icon_lock").preserveAspect = true;
   AddText(Node(lock, "Text_Hint", {0.5f, 0.0f}, {420.0f, 30.0f}, {0.0f, -20.0f}), "menu.challenge_locked", 20.0f);
   menu.challengeLock = &lock;
+  AddLockedFeedback(challenge, &lock);
 
   auto vt = TextButton(canvas, "BtnVirtualTank", "menu.virtual_tank", {0.5f, 0.5f}, kRunButton, {-180.0f, -184.0f},
                        "icon_home");

@@ -14,11 +14,12 @@ using namespace ui;
 
 // An icon, a caption and a slider on one line of the panel.
 Slider& VolumeRow(SceneObject& panel, std::string_view name, std::string_view icon, std::string_view key, float y) {
+  // The text ends clear of the knob at the slider's left end (the knob is 1.6 x its height).
   SceneObject& row = Node(panel, name, {0.5f, 1.0f}, {600.0f, 64.0f}, {0.0f, y});
   AddImage(Node(row, "Icon", {0.0f, 0.5f}, {54.0f, 54.0f}, {27.0f, 0.0f}), icon).preserveAspect = true;
-  AddText(Node(row, "Text", {0.0f, 0.5f}, {250.0f, 50.0f}, {195.0f, 0.0f}), key, 28.0f, kInk, TextAlign::Left)
+  AddText(Node(row, "Text", {0.0f, 0.5f}, {226.0f, 64.0f}, {183.0f, 0.0f}), key, 28.0f, kInk, TextAlign::Left)
       .outline = false;
-  return AddSlider(row, "Slider", {1.0f, 0.5f}, 250.0f, {-140.0f, 0.0f});
+  return AddSlider(row, "Slider", {1.0f, 0.5f}, 240.0f, {-125.0f, 0.0f});
 }
 
 SceneObject& ConfirmDialog(SceneObject& root, Canvas_OptionsMenu_CS& o) {
@@ -63,7 +64,7 @@ void LanguageRow(SceneObject& panel, float y) {
 
 void NameRow(SceneObject& panel, Canvas_OptionsMenu_CS& o, float y) {
   SceneObject& row = Node(panel, "PlayerName", {0.5f, 1.0f}, {640.0f, 70.0f}, {0.0f, y});
-  AddText(Node(row, "Text", {0.0f, 0.5f}, {220.0f, 50.0f}, {110.0f, 0.0f}), "options.player_name", 26.0f, kInk,
+  AddText(Node(row, "Text", {0.0f, 0.5f}, {220.0f, 66.0f}, {110.0f, 0.0f}), "options.player_name", 26.0f, kInk,
           TextAlign::Left)
       .outline = false;
   SceneObject& field = Node(row, "Field", {0.5f, 0.5f}, {250.0f, 60.0f}, {30.0f, 0.0f});
@@ -78,13 +79,14 @@ void NameRow(SceneObject& panel, Canvas_OptionsMenu_CS& o, float y) {
 }
 
 void PauseButtons(SceneObject& panel, Canvas_OptionsMenu_CS& o) {
-  const Vec2 size{206.0f, 78.0f};
-  auto resume = TextButton(panel, "BtnResume", "options.resume", {0.5f, 0.0f}, size, {-216.0f, 70.0f}, "icon_play");
+  // Wide enough for the longest single word at the size the other captions keep.
+  const Vec2 size{236.0f, 78.0f};
+  auto resume = TextButton(panel, "BtnResume", "options.resume", {0.5f, 0.0f}, size, {-246.0f, 70.0f}, "icon_play");
   OnClick(resume, &o, [&o] { o.CloseInstructions(); });
   auto restart =
       TextButton(panel, "BtnRestart", "options.restart", {0.5f, 0.0f}, size, {0.0f, 70.0f}, "icon_restart");
   OnClick(restart, &o, [&o] { o.RestartLevel(); });
-  auto menu = TextButton(panel, "BtnMainMenu", "options.main_menu", {0.5f, 0.0f}, size, {216.0f, 70.0f}, "icon_home");
+  auto menu = TextButton(panel, "BtnMainMenu", "options.main_menu", {0.5f, 0.0f}, size, {246.0f, 70.0f}, "icon_home");
   OnClick(menu, &o, [&o] { o.ReturnMenuConfirm(); });
 }
 
@@ -102,7 +104,7 @@ Canvas_OptionsMenu_CS& BuildOptionsCanvas(SceneObject& root, OptionsLayout layou
 
   SceneObject& screen = Fill(root, "Panel_Options");
   Blocker(screen);
-  SceneObject& panel = Node(screen, "Panel", {0.5f, 0.5f}, pause ? Vec2{720.0f, 420.0f} : Vec2{720.0f, 600.0f});
+  SceneObject& panel = Node(screen, "Panel", {0.5f, 0.5f}, pause ? Vec2{780.0f, 420.0f} : Vec2{720.0f, 600.0f});
   AddImage(panel, "ui_panel");
   AddText(Node(panel, "Title", {0.5f, 1.0f}, {500.0f, 64.0f}, {0.0f, -62.0f}),
           pause ? "options.paused" : "options.title", 44.0f, kCream);

@@ -51,7 +51,7 @@ SceneObject& FishBox(SceneObject& panel, std::string_view pet) {
   const size_t lines = MostLines(b.text);
   for (size_t i = 0; i < lines; ++i) {
     SceneObject& o = Node(box, "Text", {0.5f, 1.0f}, {460.0f, 34.0f}, {0.0f, -336.0f - 36.0f * static_cast<float>(i)});
-    AddText(o, b.text, 26.0f, kCream).outline = false;
+    AddText(o, b.text, 23.0f, kCream).outline = false;
     auto* loc = o.GetComponent<LocalizedLabel>();
     loc->line = static_cast<int>(i);
     loc->fitWidth = false;
@@ -112,7 +112,7 @@ void BuildPetChosse(Scene& scene) {
   SceneObject& remaining = At(canvas, "Text_FishBox", {kBoxCentre.x, -1.34f}, {500.0f, 44.0f});
   AddPlainText(remaining, "", 32.0f, kCream);  // the controller writes it, with the count
   c->Text_FishBox = &remaining;
-  SceneObject& notice = At(canvas, "NoficationText", {kBoxCentre.x, 2.0f}, {560.0f, 44.0f});
+  SceneObject& notice = At(canvas, "NoficationText", {kBoxCentre.x, 2.0f}, {560.0f, 88.0f});
   c->NoficationText = &AddText(notice, "pets.too_few", 30.0f, kGold);
   notice.GetComponent<LocalizedLabel>()->args = {std::to_string(SceneManager_PetChosse::kMinimumPets)};
   notice.SetActive(false);

@@ -42,6 +42,12 @@ std::string_view SceneManager_LevelCompleted::CreatureForTank(std::string_view t
   return {};
 }
 
+std::string SceneManager_LevelCompleted::NameKey(std::string_view creature) {
+  return creature == "boss" ? "level_done.boss" : "pet." + std::string(creature);
+}
+
+std::string SceneManager_LevelCompleted::InfoKey(std::string_view creature) { return NameKey(creature) + ".info"; }
+
 void SceneManager_LevelCompleted::OnCreate() {
   gameManager = GameManager::Find();
   if (const MusicManager_CS* m = FindObject<MusicManager_CS>()) music = &m->Object();
@@ -56,6 +62,13 @@ void SceneManager_LevelCompleted::OnCreate() {
 Routine SceneManager_LevelCompleted::ShowCharacterAfterEggShards(double seconds) {
   co_await Wait(seconds);
   if (SceneObject* c = unlockedCharacter.Get()) c->SetActive(true);
+  if (Label* l = Subtitle.Get())
+    if (auto* loc = l->GetComponent<LocalizedLabel>()) loc->SetKey(NameKey(unlockedCharacterName));
+  if (SceneObject* info = Info.Get()) {
+    for (SceneObject* line : info->Children())
+      if (auto* loc = line->GetComponent<LocalizedLabel>()) loc->SetKey(InfoKey(unlockedCharacterName));
+    info->SetActive(true);
+  }
   StartRoutine(EnableContinueButton(kContinueAfter));
 }
 

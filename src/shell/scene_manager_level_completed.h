@@ -29,6 +29,8 @@ class SceneManager_LevelCompleted final : public Behaviour {
   Ref<SceneObject> music;
   Ref<Button> ButtonContinue;
   Ref<Label> ButtonContinueText;
+  Ref<Label> Subtitle;  // "Something is hatching...", then the creature's name
+  Ref<SceneObject> Info;  // what the creature does, a label a line; hidden until it is out
 
   void OnCreate() override;
   void LoadNextLevel();
@@ -41,6 +43,9 @@ class SceneManager_LevelCompleted final : public Behaviour {
   // The creature shown after a tank scene ("stinky" after "Adventure_Tank1_1", "boss" after
   // "Adventure_Tank4_5", "presto" after the boss room); empty for any other scene.
   static std::string_view CreatureForTank(std::string_view tankScene);
+  // The text keys of a creature's name and of what it does.
+  static std::string NameKey(std::string_view creature);
+  static std::string InfoKey(std::string_view creature);
   bool RunFinished() const { return finished_; }
 
  private:

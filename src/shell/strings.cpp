@@ -123,6 +123,8 @@ float EstimateTextWidth(std::string_view s, float fontSize) {
                            (cp >= 0xE47 && cp <= 0xE4E);
     if (combining) continue;
     if (cp == ' ') em += 0.35f;
+    else if (cp == 'W' || cp == 'M') em += 1.05f;  // the widest letters, a whole em and more in bold
+    else if (cp == 'w' || cp == 'm') em += 0.95f;
     else if (cp < 0x80) em += (cp >= 'a' && cp <= 'z') ? 0.68f : 0.78f;
     else if (cp >= 0xE00 && cp <= 0xE7F) em += 0.62f;  // Thai: near 0.55 em in its face, counted a little wide
     else if (cp >= 0x1100 && !(cp >= 0x1E00 && cp <= 0x1EFF) && !(cp >= 0x2000 && cp <= 0x206F)) em += 1.0f;

@@ -106,9 +106,15 @@ constexpr StringEntry kTable[] = {
     {"tank.shooting_lesson", "An alien is coming!\nWhile it is here, tap it to shoot.\nKeep tapping until it is gone!"},
     {"tank.enemy_approaching", "Alien approaching!"},
     {"tank.boss_room", "Boss Room"},
-    {"aliens.no_fish", "No fish left!\nBuy a new fish from the shop above."},
     {"aliens.game_over_title", "Game over"},
-    {"aliens.game_over_body", "No fish left, and not enough\nmoney for a new one."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "No fish left!\nBuy a new fish from the shop above."},
+    {"nofish.collect", "No fish left!\nCollect the coins, then buy a new fish."},
+    {"gameover.no_money", "No fish left, and not enough\nmoney for a new one."},
+    {"gameover.no_fish_sold", "No fish left, and the shop\nhas no fish for sale yet."},
+    {"level_done.boss", "Cyrax"},
+    {"level_done.boss.info", "The alien boss. He waits for\nyou in the last room."},
+    {"egghint.line", "Buy all three egg pieces to finish the tank!"},
     // Minigames
     {"minigame.play", "PLAY"},
     {"minigame.flappy", "Flappy Fish"},

@@ -106,9 +106,15 @@ constexpr StringEntry kTable[] = {
     {"tank.shooting_lesson", "エイリアンがやってくる！\nエイリアンがいる間はタップして撃とう。\nいなくなるまでタップし続けて！"},
     {"tank.enemy_approaching", "エイリアン接近中！"},
     {"tank.boss_room", "ボスの部屋"},
-    {"aliens.no_fish", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
     {"aliens.game_over_title", "ゲームオーバー"},
-    {"aliens.game_over_body", "魚がいなくなり、\n新しい魚を買うお金もありません。"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
+    {"nofish.collect", "魚がいなくなった！\nコインを集めて新しい魚を買おう。"},
+    {"gameover.no_money", "魚がいなくなり、\n新しい魚を買うお金もありません。"},
+    {"gameover.no_fish_sold", "魚がいなくなり、\nショップにはまだ売る魚がありません。"},
+    {"level_done.boss", "サイラックス"},
+    {"level_done.boss.info", "エイリアンのボス。\n最後の部屋で待っている。"},
+    {"egghint.line", "たまごのかけらを3つ買うとクリア！"},
     // Minigames
     {"minigame.play", "プレイ"},
     {"minigame.flappy", "パタパタフィッシュ"},

@@ -106,9 +106,15 @@ constexpr StringEntry kTable[] = {
     {"tank.shooting_lesson", "외계인이 오고 있어요!\n외계인이 있는 동안에는 탭해서 쏘세요.\n사라질 때까지 계속 탭하세요!"},
     {"tank.enemy_approaching", "외계인 접근 중!"},
     {"tank.boss_room", "보스의 방"},
-    {"aliens.no_fish", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
     {"aliens.game_over_title", "게임 오버"},
-    {"aliens.game_over_body", "물고기가 없고,\n새 물고기를 살 돈도 부족해요."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
+    {"nofish.collect", "물고기가 모두 사라졌어요!\n동전을 모아 새 물고기를 사세요."},
+    {"gameover.no_money", "물고기가 없고,\n새 물고기를 살 돈도 부족해요."},
+    {"gameover.no_fish_sold", "물고기가 없고,\n상점에 아직 파는 물고기가 없어요."},
+    {"level_done.boss", "사이랙스"},
+    {"level_done.boss.info", "외계인 보스예요.\n마지막 방에서 기다리고 있어요."},
+    {"egghint.line", "알 조각 세 개를 사면 수조를 완성해요!"},
     // Minigames
     {"minigame.play", "플레이"},
     {"minigame.flappy", "파닥파닥 물고기"},

@@ -106,9 +106,15 @@ constexpr StringEntry kTable[] = {
     {"tank.shooting_lesson", "เอเลี่ยนกำลังมา!\nระหว่างที่มันอยู่ แตะที่มันเพื่อยิง\nแตะไปเรื่อยๆ จนกว่ามันจะหายไป!"},
     {"tank.enemy_approaching", "เอเลี่ยนกำลังเข้าใกล้!"},
     {"tank.boss_room", "ห้องบอส"},
-    {"aliens.no_fish", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
     {"aliens.game_over_title", "จบเกม"},
-    {"aliens.game_over_body", "ไม่มีปลาเหลือแล้ว\nและเงินไม่พอซื้อปลาตัวใหม่"},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
+    {"nofish.collect", "ปลาหมดแล้ว!\nเก็บเหรียญแล้วซื้อปลาตัวใหม่"},
+    {"gameover.no_money", "ไม่มีปลาเหลือแล้ว\nและเงินไม่พอซื้อปลาตัวใหม่"},
+    {"gameover.no_fish_sold", "ไม่มีปลาเหลือแล้ว\nและร้านค้ายังไม่มีปลาขาย"},
+    {"level_done.boss", "ไซแรกซ์"},
+    {"level_done.boss.info", "หัวหน้าเอเลี่ยน\nรอคุณอยู่ในห้องสุดท้าย"},
+    {"egghint.line", "ซื้อชิ้นไข่ให้ครบสามชิ้นเพื่อผ่านตู้นี้!"},
     // Minigames
     {"minigame.play", "เล่น"},
     {"minigame.flappy", "ปลากระพือ"},

@@ -107,9 +107,15 @@ constexpr StringEntry kTable[] = {
     {"tank.shooting_lesson", "Người ngoài hành tinh đang đến!\nKhi nó xuất hiện, hãy chạm vào nó để bắn.\nCứ chạm liên tục cho đến khi nó biến mất!"},
     {"tank.enemy_approaching", "Người ngoài hành tinh đang đến gần!"},
     {"tank.boss_room", "Phòng trùm"},
-    {"aliens.no_fish", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
     {"aliens.game_over_title", "Trò chơi kết thúc"},
-    {"aliens.game_over_body", "Không còn cá nào,\nvà không đủ tiền mua cá mới."},
+    // Player aids: the fishless tank, the hatching screen, the egg-slot hint
+    {"nofish.buy", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
+    {"nofish.collect", "Hết cá rồi!\nHãy nhặt xu rồi mua cá mới."},
+    {"gameover.no_money", "Không còn cá nào,\nvà không đủ tiền mua cá mới."},
+    {"gameover.no_fish_sold", "Không còn cá nào,\nvà cửa hàng chưa bán cá."},
+    {"level_done.boss", "Cyrax"},
+    {"level_done.boss.info", "Trùm người ngoài hành tinh.\nHắn chờ bạn ở phòng cuối."},
+    {"egghint.line", "Mua đủ ba mảnh trứng để hoàn thành bể!"},
     // Minigames
     {"minigame.play", "CHƠI"},
     {"minigame.flappy", "Cá Vẫy Vây"},

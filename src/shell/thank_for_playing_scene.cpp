@@ -27,11 +27,11 @@ void BuildThankForPlaying(Scene& scene) {
 
   SceneObject& canvas = MakeCanvas(scene.Create("Canvas"), 0);
   AddImage(Node(canvas, "Logo", {0.5f, 1.0f}, {560.0f, 180.0f}, {0.0f, -120.0f}), "ui_logo").preserveAspect = true;
-  SceneObject& box = Node(canvas, "Credits", {0.5f, 0.5f}, {860.0f, 250.0f}, {0.0f, -10.0f});
+  SceneObject& box = Node(canvas, "Credits", {0.5f, 0.5f}, {900.0f, 250.0f}, {0.0f, -10.0f});
   AddImage(box, "ui_panel_dark");
   for (size_t i = 0; i < std::size(kCredits); ++i) {
     const bool head = i == 0;
-    AddText(Node(box, "Line" + std::to_string(i), {0.5f, 1.0f}, {800.0f, head ? 56.0f : 40.0f},
+    AddText(Node(box, "Line" + std::to_string(i), {0.5f, 1.0f}, {840.0f, head ? 56.0f : 40.0f},
                  {0.0f, head ? -48.0f : -64.0f - 46.0f * static_cast<float>(i)}),
             kCredits[i], head ? 42.0f : 26.0f, head ? kGold : kCream);
   }

@@ -1,7 +1,13 @@
 #include "shell/ui_kit.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio.h"
 #include "platform/object.h"
+#include "platform/time.h"
 #include "shell/localized_label.h"
+#include "shell/strings.h"
 
 namespace aq::ui {
 
@@ -110,6 +116,64 @@ SceneObject& Blocker(SceneObject& parent, Color color) {
   Image& img = AddSolid(o, color);
   img.raycastTarget = true;
   return o;
+}
+
+void FitToBox::Frame() {
+  auto* l = GetComponent<Label>();
+  auto* rt = GetComponent<RectTransform>();
+  if (!l || !rt || l->text == fitted_) return;
+  if (baseSize_ <= 0.0f) {
+    const auto* loc = GetComponent<LocalizedLabel>();
+    baseSize_ = loc && loc->BaseFontSize() > 0.0f ? loc->BaseFontSize() : l->fontSize;
+  }
+  fitted_ = l->text;
+  l->fontSize = FittedFontSize(l->text, baseSize_, rt->CanvasRect().w);
+}
+
+void FollowTextEnd::Frame() {
+  const Label* l = label.Get();
+  auto* rt = GetComponent<RectTransform>();
+  if (!l || !rt) return;
+  auto* lrt = l->GetComponent<RectTransform>();
+  if (!lrt) return;
+  float widest = 0.0f;
+  const auto lines = static_cast<size_t>(std::count(l->text.begin(), l->text.end(), '\n')) + 1;
+  for (size_t n = 0; n < lines; ++n) widest = std::max(widest, EstimateTextWidth(LineOf(l->text, n), l->fontSize));
+  lrt->anchoredPosition.x = -0.5f * room;
+  rt->anchoredPosition.x = lrt->anchoredPosition.x + 0.5f * widest + 0.5f * room;
+}
+
+void LockedFeedback::OnCreate() {
+  if (auto* b = GetComponent<Button>())
+    b->onClick.Add(this, [this] {
+      const SceneObject* l = lock.Get();
+      if (!l || l->ActiveSelf()) Shake();
+    });
+}
+
+void LockedFeedback::Shake() {
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt) return;
+  if (left_ <= 0.0f) restX_ = rt->anchoredPosition.x;
+  left_ = kSeconds;
+  if (auto* au = GetComponent<AudioSource>()) au->PlayOneShot("fx_nomoney");
+}
+
+void LockedFeedback::Frame() {
+  if (left_ <= 0.0f) return;
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt) return;
+  // Unscaled: the menu may sit under a paused clock.
+  left_ = std::max(0.0f, left_ - Time::UnscaledDelta());
+  const float t = kSeconds - left_;
+  rt->anchoredPosition.x = restX_ + kAmplitude * (left_ / kSeconds) * std::sin(t * 2.0f * 3.14159265f * 9.0f);
+}
+
+LockedFeedback& AddLockedFeedback(const ButtonParts& button, SceneObject* lock) {
+  button.object->AddComponent<AudioSource>();
+  auto* f = button.object->AddComponent<LockedFeedback>();
+  f->lock = lock;
+  return *f;
 }
 
 }  // namespace aq::ui

@@ -2,6 +2,7 @@
 // Builders for the shell's widgets, so scene files read as layout: a canvas, nodes placed by
 // anchor on the 1280 x 720 reference canvas, images, localized labels, buttons, sliders.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/behaviour.h"
@@ -56,5 +57,44 @@ Slider& AddSlider(SceneObject& parent, std::string_view name, Vec2 anchor, float
 
 // A full-window dim layer that swallows presses meant for what lies beneath.
 SceneObject& Blocker(SceneObject& parent, Color color = kDim);
+
+// Keeps a label whose text its owner writes (names, numbers) within its box's width, shrinking it
+// as a localized label shrinks (down to half of its size), and its size back when the text fits.
+class FitToBox final : public Behaviour {
+ public:
+  void Frame() override;
+
+ private:
+  std::string fitted_;
+  float baseSize_ = 0.0f;
+};
+
+// Makes a locked button answer a tap: a short shake and the refusal sound, while lock (the
+// lock badge) shows; without a lock, every tap.
+class LockedFeedback final : public Behaviour {
+ public:
+  static constexpr float kSeconds = 0.35f;
+  static constexpr float kAmplitude = 10.0f;  // canvas units
+  Ref<SceneObject> lock;
+  void OnCreate() override;
+  void Frame() override;
+  void Shake();
+  bool Shaking() const { return left_ > 0.0f; }
+
+ private:
+  float left_ = 0.0f;
+  float restX_ = 0.0f;
+};
+// Adds the feedback to a button, shown while lock is.
+LockedFeedback& AddLockedFeedback(const ButtonParts& button, SceneObject* lock);
+
+// Keeps a label and a small control after it centred as one group about the label's anchor: the
+// label centres left of the anchor by half the control's room, the control follows its text end.
+class FollowTextEnd final : public Behaviour {
+ public:
+  Ref<Label> label;
+  float room = 0.0f;  // the control's width and the gap before it
+  void Frame() override;
+};
 
 }  // namespace aq::ui

@@ -8,7 +8,6 @@ namespace {
 constexpr std::string_view kGuppy = "guppy";
 constexpr std::string_view kCarnivore = "oscar";
 constexpr std::string_view kUltravore = "ultravore";
-// Creatures that come with later fish work, by the template names they will have.
 constexpr std::string_view kBreeder = "breeder";
 constexpr std::string_view kStarCatcher = "starcatcher";
 constexpr std::string_view kGrubGrubber = "grubgrubber";
@@ -64,8 +63,7 @@ const TankStock* FindStock(std::string_view scene) {
   return nullptr;
 }
 
-// Pictures of creatures still to come are the first swim frames their art is expected to have;
-// until it is baked the button shows the name instead.
+// Each good shows the first frame of its swim; a picture not baked shows the name instead.
 const StockLook* FindLook(std::string_view sells) {
   static const std::vector<StockLook> looks = {
       {kGuppy, "Guppy", "mediumswim_0"},

@@ -7,6 +7,7 @@
 #include "shell/ui_kit.h"
 #include "tank/canvas_dialogue_cs.h"
 #include "tank/dialogue_cue.h"
+#include "tank/egg_slot_hint.h"
 #include "tank/scene_manager_adventure.h"
 #include "tank/shop_bar.h"
 #include "tank/tank_table.h"
@@ -55,7 +56,7 @@ SceneObject& Title(SceneObject& canvas, const TankRow& row) {
 }
 
 void Warning(SceneObject& canvas) {
-  SceneObject& w = ui::Node(canvas, "Text_EnemyApproaching", {0.5f, 0.64f}, {1000.0f, 90.0f});
+  SceneObject& w = ui::Node(canvas, "Text_EnemyApproaching", {0.5f, 0.64f}, {1100.0f, 90.0f});
   ui::AddPlainText(w, "", 56.0f, kWarning);
   FollowLocale(w, "tank.enemy_approaching");
   auto* au = w.AddComponent<AudioSource>();
@@ -121,6 +122,8 @@ TankCanvas BuildTankCanvas(Scene& scene, const TankRow& row, SceneManager_Advent
     out.shootingLesson = &BuildLessonPopup(canvas, "Dialogue_Shooting", "tank.shooting_lesson");
     controller.dialoguePopups = {out.shootingLesson};
   }
+  // World 1 is where a player learns what a tank is for.
+  if (row.world == 1 && row.eggPiecePrice > 0) BuildEggSlotHint(canvas, controller);
   return out;
 }
 

@@ -1,4 +1,6 @@
 // The adventure guppy: hunger, food search, eating rules, growth, coins, death and revival.
+#include <algorithm>
+
 #include "fish/fish_life.h"
 #include "fish/guppy.h"
 #include "fish_test.h"
@@ -187,6 +189,25 @@ TEST_F(FishGuppyTest, ACoinOfItsSizeDropsEveryFewSecondsAtItsPosition) {
     Destroy(&g.Object());
     StepPhysics(1);
   }
+}
+
+TEST_F(FishGuppyTest, CoinsComeSixOrSevenSecondsApartNeverEight) {
+  Guppy_CS& g = FedGuppy({0.5f, 0.2f});
+  g.FishState = 2;
+  double last = -1.0, shortest = 99.0, longest = 0.0;
+  for (double t = 0.0; t < 80.0; t += Engine::kFixedStep) {
+    StepPhysics(1);
+    if (Count("Money") == 0) continue;
+    for (SceneObject* o : FindAllWithTag("Money")) Destroy(o);
+    if (last >= 0.0) {
+      shortest = std::min(shortest, t - last);
+      longest = std::max(longest, t - last);
+    }
+    last = t;
+  }
+  EXPECT_GT(shortest, 5.9);
+  EXPECT_LT(shortest, 6.1) << "a 6 s timer pays after 6 s";
+  EXPECT_LT(longest, 7.1) << "a 7 s timer pays after 7 s";
 }
 
 TEST_F(FishGuppyTest, ASmallGuppyDropsNoCoinAndItsTimerWaits) {

@@ -55,12 +55,12 @@ TEST_F(FishOscarTest, AGuppyThatGrowsDuringTheChaseIsLetGo) {
   EXPECT_TRUE(g.Object().ActiveSelf()) << "still there";
 }
 
-TEST_F(FishOscarTest, PreyIsSmallLivingAndOutsideTheVirtualTanksOwnFish) {
+TEST_F(FishOscarTest, PreyIsSmallAndOutsideTheVirtualTanksOwnFishCorpsesIncluded) {
   struct Case { int state; int status; const char* tmpl; bool prey; };
   const Case cases[] = {
       {guppy_state::kSmall, fish_status::kIdle, "guppy", true},
       {guppy_state::kSmall, fish_status::kHungry, "guppy", true},
-      {guppy_state::kSmall, fish_status::kDead, "guppy", false},  // a corpse is not a meal
+      {guppy_state::kSmall, fish_status::kDead, "guppy", true},  // a sinking corpse is fair game
       {guppy_state::kMedium, fish_status::kIdle, "guppy", false},
       {guppy_state::kStar, fish_status::kIdle, "guppy", false},
       {guppy_state::kSmall, fish_status::kIdle, "virtual_guppy", false},

@@ -24,21 +24,31 @@ class FishStartingFishTest : public FishTest {
   }
 };
 
-TEST_F(FishStartingFishTest, EveryTankOfTheFirstThreeWorldsStartsWithGuppiesAndWorldFourWithNone) {
+TEST_F(FishStartingFishTest, EveryTankOfTheFirstThreeWorldsStartsWithGuppiesAndWorldFourWithBreeders) {
   for (const TankRow& row : TankTable()) {
-    int guppies = 0;
+    int guppies = 0, breeders = 0;
     for (const StartingFish& f : StartingFishFor(row.scene)) {
       ASSERT_NE(Templates::Find(f.templateName), nullptr) << row.scene << ": " << f.templateName;
-      if (f.templateName == fish_templates::kGuppy) {
-        ++guppies;
-        EXPECT_EQ(f.sceneName, fish_templates::kInitialGuppy) << row.scene;
+      const bool guppy = f.templateName == fish_templates::kGuppy;
+      const bool breeder = f.templateName == fish_templates::kBreeder;
+      guppies += guppy;
+      breeders += breeder;
+      if (guppy) EXPECT_EQ(f.sceneName, fish_templates::kInitialGuppy) << row.scene;
+      // The reviver pet knows a starting breeder by this name.
+      if (breeder) EXPECT_EQ(f.sceneName, "breeder (Initial)") << row.scene;
+      if (guppy || breeder) {
         EXPECT_LE(std::fabs(f.position.x), 3.14f) << row.scene;
         EXPECT_LE(f.position.y, 1.25f) << row.scene;
         EXPECT_GE(f.position.y, -1.62f) << row.scene;
       }
     }
-    if (row.world >= 1 && row.world <= 3) EXPECT_GE(guppies, 1) << row.scene;
-    else EXPECT_EQ(guppies, 0) << row.scene;
+    if (row.world >= 1 && row.world <= 3) {
+      EXPECT_GE(guppies, 1) << row.scene;
+      EXPECT_EQ(breeders, 0) << row.scene;
+    } else {
+      EXPECT_EQ(guppies, 0) << row.scene;
+      EXPECT_EQ(breeders >= 1, row.world == 4) << row.scene;
+    }
   }
 }
 

@@ -28,12 +28,12 @@ class FishUltravoreTest : public FishTest {
   }
 };
 
-TEST_F(FishUltravoreTest, ItHuntsTheNearestLivingCarnivoreOfTheTank) {
+TEST_F(FishUltravoreTest, ItHuntsTheNearestCarnivoreOfTheTankCorpsesIncluded) {
   struct Case { const char* tmpl; int status; bool prey; };
   const Case cases[] = {
       {"oscar", fish_status::kIdle, true},
       {"oscar", fish_status::kHungry, true},
-      {"oscar", fish_status::kDead, false},
+      {"oscar", fish_status::kDead, true},
       {"virtual_oscar", fish_status::kIdle, false},
   };
   for (const Case& c : cases) {

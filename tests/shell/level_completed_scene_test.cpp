@@ -1,10 +1,12 @@
 // The level-completed screen: which creature hatches, when continue opens, where it leads on
 // both runs, and finishing a run (also from the thank-you scene).
 #include "platform/prefs.h"
+#include "platform/render.h"
 #include "platform/ui.h"
 #include "shell/egg_shards.h"
 #include "shell/pref_keys.h"
 #include "shell/scene_manager_level_completed.h"
+#include "shell/strings.h"
 #include "shell_test.h"
 #include "tank/scene_manager_adventure.h"
 
@@ -43,9 +45,30 @@ TEST_F(LevelCompleted, TheCompletedTankPicksTheCreature) {
     EXPECT_EQ(s.unlockedCharacterName, c.creature);
     StepSeconds(2.8);
     EXPECT_TRUE(Shown().empty()) << c.tank;
+    EXPECT_EQ(s.Subtitle->text, "Something is hatching...");
+    EXPECT_EQ(Find("Info"), nullptr);
     StepSeconds(0.2);
     EXPECT_EQ(Shown(), std::vector<std::string>{c.creature}) << c.tank;
+    // Out of the egg it is named, with what it does.
+    EXPECT_EQ(s.Subtitle->text, Tr(s.NameKey(c.creature))) << c.tank;
+    ASSERT_NE(Find("Info"), nullptr);
+    std::string info;
+    for (SceneObject* line : Find("Info")->Children())
+      if (const std::string& t = line->GetComponent<Label>()->text; !t.empty()) info += (info.empty() ? "" : "\n") + t;
+    EXPECT_EQ(info, Tr(s.InfoKey(c.creature))) << c.tank;
+    // It moves as in a tank, but nothing of the pet's behaviour comes along.
+    SceneObject* shown = Find("Characters")->transform.Find(c.creature);
+    EXPECT_NE(shown->GetComponent<Animator>()->controller, nullptr) << c.tank;
+    EXPECT_EQ(shown->GetComponent<Behaviour>(), nullptr) << c.tank;
   }
+}
+
+TEST_F(LevelCompleted, TheNameAndTheLineExistInEveryLanguage) {
+  for (const char* creature : {"stinky", "presto", "walter", "boss"})
+    for (const char* locale : {"en", "ja", "ko", "th", "vi", "es"}) {
+      EXPECT_NE(TrIn(locale, SceneManager_LevelCompleted::NameKey(creature)), SceneManager_LevelCompleted::NameKey(creature));
+      EXPECT_NE(TrIn(locale, SceneManager_LevelCompleted::InfoKey(creature)), SceneManager_LevelCompleted::InfoKey(creature));
+    }
 }
 
 TEST_F(LevelCompleted, ContinueOpensASecondAfterTheReveal) {

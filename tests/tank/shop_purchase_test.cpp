@@ -204,18 +204,29 @@ TEST_F(ShopTest, TheGunWithTooLittleMoneyFlashesTheCounter) {
   EXPECT_FALSE(flash->GetComponent<Image>()->Enabled()) << "and goes dark again";
 }
 
-// A creature whose template is not in the game yet is shown greyed and sells nothing.
-TEST_F(ShopTest, AGoodStillToComeIsShownButNotSold) {
-  auto& tank = Open("Adventure_Tank3_2");
-  Reveal({S::Slot4});
-  auto* b = SlotButton(S::Slot4)->GetComponent<SlotUIObject_CS>();
-  ASSERT_NE(b, nullptr);
-  if (Templates::Find("grubgrubber")) GTEST_SKIP() << "the grub grubber has landed";
-  EXPECT_EQ(b->ObjectPrefab, nullptr);
-  EXPECT_FALSE(SlotButton(S::Slot4)->GetComponent<Button>()->interactable);
-  SetMoney(5000);
-  b->OnClickButton();
-  EXPECT_EQ(tank.money, 5000);
+// Every creature the later worlds stock is sold for its price and lands in the tank.
+TEST_F(ShopTest, TheLaterWorldsCreaturesAreSold) {
+  struct Case { const char* scene; S slot; const char* creature; int price; };
+  const Case cases[] = {
+      {"Adventure_Tank2_2", S::Slot5, "starcatcher", 750},
+      {"Adventure_Tank3_2", S::Slot4, "grubgrubber", 1500},
+      {"Adventure_Tank3_2", S::Slot5, "gekko", 2500},
+      {"Adventure_Tank4_1", S::Slot1, "breeder", 750},
+  };
+  for (const Case& c : cases) {
+    auto& tank = Open(c.scene);
+    Reveal({c.slot});
+    auto* b = SlotButton(c.slot)->GetComponent<SlotUIObject_CS>();
+    ASSERT_NE(b, nullptr) << c.creature;
+    EXPECT_EQ(b->ObjectPrefab, Templates::Find(c.creature)) << c.creature;
+    EXPECT_TRUE(SlotButton(c.slot)->GetComponent<Button>()->interactable) << c.creature;
+    SetMoney(5000);
+    const int before = CountNamed(std::string(c.creature) + "(Clone)");
+    b->OnClickButton();
+    EXPECT_EQ(tank.money, 5000 - c.price) << c.creature;
+    StepSeconds(0.1);
+    EXPECT_EQ(CountNamed(std::string(c.creature) + "(Clone)"), before + 1) << c.creature;
+  }
 }
 
 // The virtual tank's feed button: free, at most its pool's worth at once.

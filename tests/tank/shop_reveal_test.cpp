@@ -2,6 +2,7 @@
 #include <set>
 
 #include "fish/fish_templates.h"
+#include "fish/grub_grubber.h"
 #include "shop_test.h"
 
 namespace aq::test {
@@ -21,6 +22,7 @@ enum Put : unsigned {
   kFoodLevel2 = 1u << 7,
   kCrowned = 1u << 8,       // a crowned guppy (state 4), neither G2 nor G3
   kDeadG2 = 1u << 9,        // a starved medium guppy
+  kSmallB = 1u << 10,       // a small breeder
 };
 
 struct RevealCase {
@@ -49,6 +51,7 @@ class ShopRevealBase : public ShopTest {
     if (put & kGrubGrubber) CreatureFrom(CreatureTemplate(Creature::GrubGrubber));
     if (put & kGekko) CreatureFrom(CreatureTemplate(Creature::Gekko));
     if (put & kFoodLevel2) Tank().foodLevel = 2;
+    if (put & kSmallB) CreatureFrom(CreatureTemplate(Creature::Breeder), 1);
   }
   std::set<S> RevealedSet() {
     auto v = Revealed();
@@ -105,6 +108,7 @@ const RevealCase kRevealCases[] = {
     // Tank 4-1: the breeder opens slot 1, a guppy does not; the carnivore opens the egg.
     {"Adventure_Tank4_1", kB2, {S::Slot1}},
     {"Adventure_Tank4_1", kG2, {}},
+    {"Adventure_Tank4_3", kSmallB, {}},
     {"Adventure_Tank4_1", kCarnivore, {S::Egg}},
     {"Adventure_Tank4_1", kG3, {S::Slot2, S::Slot3, S::Slot4}},
     // Tanks 4-2 to 4-5: the carnivore opens slot 5, the gun and the egg together.
@@ -114,6 +118,19 @@ const RevealCase kRevealCases[] = {
     {"Adventure_Tank_BossRoom", kG2 | kG3 | kCarnivore | kFoodLevel2, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Shop, ShopReveal, ::testing::ValuesIn(kRevealCases));
+
+// A starved creature no longer counts, even one whose tag stays "Fish" as it sinks.
+TEST_F(ShopRevealBase, AStarvedCreatureIsNotLive) {
+  Open("Adventure_Tank3_3");
+  auto* g = CreatureFrom(CreatureTemplate(Creature::GrubGrubber))->GetComponent<GrubGrubber_CS>();
+  StepPhysics(1);
+  EXPECT_TRUE(HasLiveCreature(Creature::GrubGrubber));
+  g->HungryMeter = -1.0f;
+  StepPhysics(1);
+  ASSERT_EQ(g->FishStatus, 2);
+  EXPECT_EQ(g->Object().Tag(), "Fish");
+  EXPECT_FALSE(HasLiveCreature(Creature::GrubGrubber));
+}
 
 // Without a guppy that was ever medium, slot 1 never opens in worlds 1 to 3, whatever else lives.
 class ShopNoMediumGuppy : public ShopTest, public ::testing::WithParamInterface<TankRow> {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "aqsim/bot_creatures.h"
 #include "aqsim/bot_view.h"
 
 namespace aq::sim {
@@ -17,6 +18,8 @@ constexpr Look kLooks[] = {
     {"mediumswim", Good::Guppy},    {"smallswim", Good::Guppy},   {"oscarswim", Good::Carnivore},
     {"ultraswim", Good::Ultravore}, {"food_3", Good::StarPotion}, {"UI_food_", Good::Food},
     {"ui_maxfeed", Good::MaxFeed},  {"ui_gun_", Good::Gun},       {"ui_egg_", Good::Egg},
+    {"breederswim", Good::Breeder}, {"starcatcherswim", Good::StarCatcher},
+    {"grubgrubberswim", Good::GrubGrubber}, {"gekkoswim", Good::Gekko},
 };
 
 // The number at the end of a frame name or label: "ui_gun_4" -> 4, "UI_food_1" -> 1, "3" -> 3.
@@ -33,7 +36,7 @@ bool AllDigits(std::string_view s) {
 }
 
 // Money to keep for food while buying something else.
-int FoodReserve(const Census& c) { return 10 + 5 * std::min(c.guppies + c.otherFish, 8); }
+int FoodReserve(const Census& c) { return 10 + 5 * std::min(c.guppies + c.otherFish + c.breeders, 8); }
 
 bool Affords(const Offer* o, int budget) { return o && o->open && o->price > 0 && budget >= o->price; }
 
@@ -113,8 +116,10 @@ const Offer* ChoosePurchase(const ShopReading& shop, const Census& c, bool buyEg
   if (eggOffered && money >= egg->price + (egg->level >= 2 ? 0 : std::min(reserve, 30))) return egg;
   // A tank without guppies earns nothing.
   if (c.guppies < 2 && Affords(guppy, money)) return guppy;
-  // A hungry carnivore wants a small guppy, and pays for it many times over.
-  if (c.hungryCarnivores > 0 && c.smallGuppies == 0 && Affords(guppy, money - reserve / 2)) return guppy;
+  // A hungry carnivore or grub grubber wants a small guppy, and pays for it many times over.
+  if (c.hungryCarnivores + c.hungryGrubGrubbers > 0 && c.smallGuppies == 0 && Affords(guppy, money - reserve / 2))
+    return guppy;
+  if (const Offer* creature = ChooseCreature(shop, c, money, reserve)) return creature;
 
   // Save for what moves the tank on: the egg, or where none is offered yet, a first carnivore
   // (the tanks that sell one want it before their egg shows). While the goal is far off the
@@ -130,7 +135,7 @@ const Offer* ChoosePurchase(const ShopReading& shop, const Census& c, bool buyEg
   const int target = std::min(12, 7 + 2 * c.carnivores);
   if (c.guppies < 4 && Affords(guppy, money - reserve)) return guppy;
   if (food && food->price > 0 && c.guppies >= 3 && Affords(food, budget)) return food;
-  if (maxFeed && maxFeed->price > 0 && c.guppies + c.otherFish > 3 * c.maxFeed && Affords(maxFeed, budget))
+  if (maxFeed && maxFeed->price > 0 && c.guppies + c.otherFish + c.breeders > 3 * c.maxFeed && Affords(maxFeed, budget))
     return maxFeed;
   if (c.guppies < target && Affords(guppy, budget)) return guppy;
   if (gun && gun->price > 0 && gun->level < 4 && Affords(gun, budget - 200)) return gun;

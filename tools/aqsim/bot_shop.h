@@ -11,7 +11,8 @@ namespace aq::sim {
 
 class BotView;
 
-enum class Good { Unknown, Guppy, Carnivore, Ultravore, OtherFish, StarPotion, Food, MaxFeed, Gun, Egg };
+enum class Good { Unknown, Guppy, Carnivore, Ultravore, OtherFish, StarPotion, Food, MaxFeed, Gun, Egg,
+                  Breeder, StarCatcher, GrubGrubber, Gekko };
 
 struct Offer {
   Good good = Good::Unknown;
@@ -38,6 +39,11 @@ struct Census {
   int otherFish = 0;
   int food = 0;     // food pieces in the water
   int maxFeed = 1;  // food pieces allowed at once, as the shop's counter shows
+  // The later worlds' creatures (bot_creatures.h).
+  int breeders = 0, mediumBreeders = 0;
+  int starCatchers = 0, hungryStarCatchers = 0;
+  int grubGrubbers = 0, hungryGrubGrubbers = 0;
+  int gekkos = 0, hungryGekkos = 0;
 };
 
 // Reads the shop bar and the money counter of a tank screen.

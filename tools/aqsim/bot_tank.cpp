@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "aqsim/bot_creatures.h"
 #include "aqsim/bot_hand.h"
 #include "aqsim/bot_view.h"
 #include "platform/camera.h"
@@ -24,8 +25,9 @@ constexpr Rect kDropArea{-3.3f, -1.5f, 6.6f, 2.7f};
 constexpr float kWaterLine = 1.55f;
 constexpr float kCoinReach = 2.6f;
 constexpr int kChainLimit = 8;
-constexpr double kShootGiveUp = 0.5;
-constexpr double kMissedWait = 2.0;  // no shot seen this long after pressing: the press missed
+constexpr double kShootGiveUp = 0.5;  // no shot seen this long after pressing: the press missed
+constexpr double kShotsStopped = 1.5;
+constexpr double kMissedWait = 2.0;   // a missed alien waits this long while another can be shot
 constexpr double kTapRest = 0.07;
 constexpr double kShopRest = 0.35;
 constexpr double kFeedRest = 0.3;
@@ -36,6 +38,7 @@ struct FishLook {
   Creature creature = Creature::None;
   int size = 0;  // guppies: 1 small ... 5 star
   bool eating = false, dying = false;
+  CreatureLook later;  // the later worlds' creatures (bot_creatures.h)
 };
 
 // "mediumeat_3" -> a medium guppy eating; "oscardie_1" -> a carnivore dying.
@@ -55,6 +58,7 @@ FishLook ReadFish(std::string_view name) {
       f.size = i + 1;
       return f;
     }
+  f.later = ReadCreature(base);
   if (base == "oscar") f.creature = Creature::Carnivore;
   else if (base == "ultra") f.creature = Creature::Ultravore;
   else f.creature = Creature::Other;
@@ -133,7 +137,8 @@ void TankPlay::Notice(BotTurn& t) {
       // A fish that just arrived comes hungry.
       Fish f;
       f.id = s.id;
-      f.eatsFood = look.creature == Creature::Guppy || look.creature == Creature::Other;
+      f.eatsFood = look.creature == Creature::Guppy ||
+                   (look.creature == Creature::Other && (look.later.kind == FloorKind::None || EatsFood(look.later.kind)));
       f.hungryAfter = f.eatsFood ? kHungryAfter : kHunterHungryAfter;
       f.lastMeal = t.now - f.hungryAfter;
       fish_.push_back(f);
@@ -155,7 +160,10 @@ void TankPlay::Notice(BotTurn& t) {
         census_.hungryCarnivores += hungry;
         break;
       case Creature::Ultravore: ++census_.ultravores; break;
-      default: ++census_.otherFish; break;
+      default:
+        if (look.later.kind != FloorKind::None) CountCreature(census_, look.later, hungry);
+        else ++census_.otherFish;
+        break;
     }
   }
   std::erase_if(fish_, [&](const Fish& f) { return t.now - f.lastSeen > kForgetAfter; });
@@ -170,6 +178,7 @@ void TankPlay::Notice(BotTurn& t) {
 
 void TankPlay::Step(BotTurn& t) {
   Notice(t);
+
   if (gesture_ == Gesture::Shoot) return KeepShooting(t);
   if (gesture_ == Gesture::Collect) return KeepCollecting(t);
   if (t.hand.Down() || t.now < readyAt_) return;
@@ -207,7 +216,10 @@ void TankPlay::KeepShooting(BotTurn& t) {
   const SeenSprite* alien = FindSprite(t.view, target_);
   for (const SeenSprite& s : t.view.Sprites())
     if (IsShot(s)) lastLaser_ = t.now;
-  const bool missed = lastLaser_ < 0 && t.now - gestureStart_ > kShootGiveUp;
+  // No shot since the press, or none for a while (the press went to something over the alien, or
+  // the gun stopped): lift and try again.
+  const bool missed = (lastLaser_ < 0 && t.now - gestureStart_ > kShootGiveUp) ||
+                      (lastLaser_ >= 0 && t.now - lastLaser_ > kShotsStopped);
   if (missed) {
     missed_ = target_;
     missedUntil_ = t.now + kMissedWait;
@@ -226,7 +238,8 @@ const SeenSprite* TankPlay::NextCoin(const BotView& v, Vec2 from, float reach) c
   const SeenSprite* best = nullptr;
   float bestD = reach;
   for (const SeenSprite& s : v.Sprites()) {
-    if (!IsCoin(s) || Touched(s.id) || s.world.y > kWaterLine || s.color.a < 0.3f) continue;
+    if (!IsCoin(s) || Touched(s.id) || s.world.y > kWaterLine || s.color.a < 0.3f || LeaveForCreatures(s.name, census_))
+      continue;
     const float d = Vec2::Distance(s.world, from);
     if (d < bestD) {
       best = &s;
@@ -241,7 +254,7 @@ bool TankPlay::StartCollecting(BotTurn& t) {
   const SeenSprite* first = nullptr;
   for (const SeenSprite& s : t.view.Sprites())
     if (IsCoin(s) && !Touched(s.id) && s.world.y < kWaterLine && s.color.a >= 0.3f &&
-        (!first || s.world.y < first->world.y))
+        !LeaveForCreatures(s.name, census_) && (!first || s.world.y < first->world.y))
       first = &s;
   if (!first) return false;
   gesture_ = Gesture::Collect;

@@ -16,7 +16,11 @@ Sheet& NewSheet(std::vector<Sheet>& out, std::string name, SheetLook look, int m
 
 std::vector<Sheet> AllSheets() {
   std::vector<Sheet> sheets;
-  BuildUiSheet(NewSheet(sheets, "ui", {}, 2048));
+  // Full true colour: stretched panels and dialogs magnify their gradients, where dithering shows
+  // as dotted stripes and rounded channels as steps.
+  Sheet& ui = NewSheet(sheets, "ui", {.palette = false}, 2048);
+  ui.SetTrueColour(1);
+  BuildUiSheet(ui);
   BuildItemSheet(NewSheet(sheets, "items", {}, 1024));
   BuildFxSheet(NewSheet(sheets, "fx", {}, 1024));
   BuildBackdropSheets(sheets);
@@ -24,6 +28,15 @@ std::vector<Sheet> AllSheets() {
   BuildAlienSheets(sheets);
   BuildPetSheets(sheets);
   BuildMinigameSheets(sheets);
+  BuildCreatureSheets(sheets);
+  BuildHatchSheet(NewSheet(sheets, "hatch", {}));
+  // Drawings that reach past their frame: room around them, so no edge is cut straight.
+  const std::pair<const char*, int> margins[] = {
+      {"halo_", 12},   {"smoke_", 16},         {"ultraeat_", 24},    {"shell_", 4},    {"ui_button_round", 4},
+      {"ui_gun_", 8},  {"ui_slot", 3},         {"ui_toggle_", 3},    {"flappyswim_", 12}, {"flappydie_", 12},
+      {"mg_column", 4}};
+  for (Sheet& s : sheets)
+    for (const auto& [prefix, px] : margins) s.Pad(prefix, px);
   return sheets;
 }
 

@@ -29,6 +29,9 @@ void BuildFishSheets(std::vector<Sheet>& out);      // "fish_guppy" (the four gr
 void BuildAlienSheets(std::vector<Sheet>& out);     // "alien1", "alien2": the plain aliens
 void BuildPetSheets(std::vector<Sheet>& out);       // "pet_<name>", "portraits", "pet_effects"
 void BuildMinigameSheets(std::vector<Sheet>& out);  // "minigames", "bg_flappy", "bg_shellfishing"
+void BuildHatchSheet(Sheet& s);  // hatch: the level-completed screen's egg shards
+// "fish_breeder" (its three sizes), "fish_gekko", "fish_starcatcher", "fish_grubgrubber"
+void BuildCreatureSheets(std::vector<Sheet>& out);
 
 // Every sheet of the game, built but not yet drawn.
 std::vector<Sheet> AllSheets();

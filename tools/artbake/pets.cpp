@@ -51,8 +51,14 @@ void Portrait(cairo_t* cr, const PetDef& d) {
   cairo_surface_destroy(rec);
 }
 
-void AddPet(Sheet& s, const PetDef& d) {
+void AddPet(Sheet& s, const PetDef& def) {
   const int ppu = 200, bake = kPetBakePpu;
+  // Tails, fins and lunges reach past the pet's nominal box; a wide margin keeps them whole, and
+  // cropping the clips takes away what stays empty.
+  constexpr int kMargin = 40;
+  PetDef d = def;
+  d.w += 2 * kMargin;
+  d.h += 2 * kMargin;
   s.AddAnim(d.name + "swim", 8, d.w, d.h, ppu, 10, true, [d](cairo_t* cr, int i, int n) {
     DrawAt(cr, d, PetPose{.swim = 2 * kPi * i / n});
   }, 0.5, 0.5, bake);

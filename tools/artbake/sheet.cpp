@@ -25,6 +25,20 @@ void Sheet::Add(FrameDef f) {
   frames_.push_back(std::move(f));
 }
 
+void Sheet::Pad(const std::string& prefix, int px) {
+  for (FrameDef& f : frames_) {
+    if (f.name.rfind(prefix, 0) != 0) continue;
+    f.pivotX = (f.pivotX * f.w + px) / (f.w + 2.0 * px);
+    f.pivotY = (f.pivotY * f.h + px) / (f.h + 2.0 * px);
+    f.w += 2 * px;
+    f.h += 2 * px;
+    f.draw = [draw = std::move(f.draw), px](cairo_t* cr) {
+      cairo_translate(cr, px, px);
+      draw(cr);
+    };
+  }
+}
+
 void Sheet::AddAnim(const std::string& clip, int n, int w, int h, int ppu, double fps, bool loop, const AnimFn& fn,
                     double pivotX, double pivotY, int bakePpu) {
   ClipDef c{clip, fps, loop, {}};

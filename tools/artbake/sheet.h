@@ -84,6 +84,9 @@ class Sheet {
                double pivotX = 0.5, double pivotY = 0.5, int bakePpu = 0);
   void AddClip(ClipDef c) { clips_.push_back(std::move(c)); }
   void AddBorder(const std::string& sprite, int left, int bottom, int right, int top);
+  // Grows every frame whose name starts with prefix by px on each side, around its drawing: the
+  // pivot keeps its place on the drawing, so the frame sits where it did in the world.
+  void Pad(const std::string& prefix, int px);
 
   // Writes the sheet into dir; zlibLevel trades bake time for file size. Frames whose pixels come
   // out identical are stored once and share one rectangle.

@@ -33,15 +33,17 @@ void LogoFish(cairo_t* cr, double cx, double cy, double r, Color c) {
 
 void Title(cairo_t* cr) {
   const double w = 820, h = 260;
-  // A soft aqua cloud behind the letters lifts them off any backdrop.
+  // A soft aqua cloud behind the letters lifts them off any backdrop; it fades out inside the
+  // frame, so no edge of it shows as a box.
+  constexpr double kFlat = 0.3;  // the cloud's height over its width
   cairo_save(cr);
   cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h * 0.5, 20, w / 2, h * 0.5, w * 0.5);
   cairo_pattern_add_color_stop_rgba(g, 0, 0.6, 0.95, 1, 0.55);
   cairo_pattern_add_color_stop_rgba(g, 0.7, 0.4, 0.85, 1, 0.25);
   cairo_pattern_add_color_stop_rgba(g, 1, 0.4, 0.85, 1, 0);
   cairo_set_source(cr, g);
-  cairo_scale(cr, 1, 0.42);
-  cairo_arc(cr, w / 2, h * 0.5 / 0.42, w * 0.5, 0, 2 * kPi);
+  cairo_scale(cr, 1, kFlat);
+  cairo_arc(cr, w / 2, h * 0.5 / kFlat, w * 0.5, 0, 2 * kPi);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   cairo_restore(cr);

@@ -26,6 +26,10 @@ void BowlPath(cairo_t* c) {
 
 void Trophy(cairo_t* cr, const Metal& m, bool star) {
   const Shade metal{.outline = 3.5, .shadow = 0.16, .shadowTone = 0.3, .highlight = 0.7, .gloss = 0.25, .ink = m.ink};
+  // A shade smaller than the frame, so the handles' outlines stay inside it.
+  cairo_translate(cr, 48, 55);
+  cairo_scale(cr, 0.88, 0.88);
+  cairo_translate(cr, -48, -55);
   // Handles first, so the bowl covers their roots.
   for (int side = -1; side <= 1; side += 2) {
     cairo_new_path(cr);

@@ -168,6 +168,19 @@ void AddUiWidgets(Sheet& s) {
            cairo_restore(cr);
          }});
   s.AddBorder("ui_textfield", 26, 26, 26, 26);
+  // A fat arrow pointing up, for hints that show where to tap.
+  s.Add({"ui_arrow_up", 64, 80, 0.5, 0.5, kUiPpu, [](cairo_t* cr) {
+           DrawShaded(cr, [](cairo_t* c) {
+             cairo_move_to(c, 32, 5);
+             cairo_line_to(c, 59, 38);
+             cairo_line_to(c, 43, 38);
+             cairo_line_to(c, 43, 74);
+             cairo_line_to(c, 21, 74);
+             cairo_line_to(c, 21, 38);
+             cairo_line_to(c, 5, 38);
+             cairo_close_path(c);
+           }, Hex(0xffd23a), {.outline = 3.5, .shadow = 0.1, .highlight = 0.5, .ink = kButtonInk});
+         }});
 }
 
 }  // namespace aq

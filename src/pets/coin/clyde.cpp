@@ -1,26 +1,17 @@
 #include "pets/coin/clyde.h"
 
+#include "fish/star_catcher.h"
 #include "pets/pet_search.h"
 #include "pets/pet_tally.h"
 #include "platform/physics.h"
 #include "platform/world.h"
 #include "tank/money_cs.h"
-#if __has_include("fish/star_catcher.h")
-#include "fish/star_catcher.h"
-#define AQ_HAS_STAR_CATCHER 1
-#endif
 
 namespace aq {
 namespace {
 
 // Stars belong to the star catcher while one lives in the tank.
-bool StarCatcherInTank() {
-#ifdef AQ_HAS_STAR_CATCHER
-  return FindObject<StarCatcher_CS>() != nullptr;
-#else
-  return false;
-#endif
-}
+bool StarCatcherInTank() { return FindObject<StarCatcher_CS>() != nullptr; }
 
 }  // namespace
 

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "art.h"
 #include "atlas_check.h"
+#include "frame_edges.h"
 
 namespace aq {
 namespace {
@@ -283,10 +285,11 @@ TEST_F(GameArt, PetStatesAndEffectsHaveTheirClips) {
 }
 
 TEST_F(GameArt, SheetsFitTheDownloadBudget) {
-  // The whole game ships in 10 MiB; after sound, fonts and the binary, the sheets get 3.2 MiB.
+  // The whole game ships in 16 MiB; after sound, fonts and the binary, the sheets get 6 MiB
+  // (four worlds of creatures, the boss, the side scenes and a true-colour ui sheet).
   size_t total = 0;
   for (const auto& [name, a] : *sheets_) total += std::filesystem::file_size(*dir_ + "/" + a.image);
-  EXPECT_LE(total, 3355443u);
+  EXPECT_LE(total, 6u * 1024 * 1024);
 }
 
 TEST_F(GameArt, SecondBakeGivesTheSameBytes) {
@@ -299,6 +302,30 @@ TEST_F(GameArt, SecondBakeGivesTheSameBytes) {
     EXPECT_EQ(Slurp(again + "/" + s.Name() + ".png"), Slurp(*dir_ + "/" + s.Name() + ".png")) << s.Name();
     EXPECT_EQ(Slurp(again + "/" + s.Name() + ".atlas"), Slurp(*dir_ + "/" + s.Name() + ".atlas")) << s.Name();
   }
+}
+
+TEST_F(GameArt, NoDrawingIsCutOffByItsFrame) {
+  // Backdrops fill their picture and stretchable pieces meet their neighbours edge to edge.
+  const std::vector<Sheet> sheets = AllSheets();
+  std::set<std::string> seamless;
+  for (const Sheet& s : sheets)
+    if (s.Name().starts_with("bg_")) seamless.insert(s.Name());
+  for (const auto& [sprite, border] : *borders_) seamless.insert(sprite);
+  // The minigames' floor strip repeats, their preview cards fill their picture, and the fishing
+  // arm's ends meet its pivot and rope.
+  for (const char* piece : {"mg_floor", "mg_preview_flappy", "mg_preview_fishing", "mg_arm"}) seamless.insert(piece);
+  for (const std::string& cut : CheckFrameEdges(sheets, seamless)) ADD_FAILURE() << cut;
+}
+
+TEST(FrameEdges, NamesTheSidesAnOpaquePixelTouches) {
+  Image img(6, 5);
+  EXPECT_EQ(TouchedEdges(img), "");
+  img.At(2, 2)[3] = 255;
+  EXPECT_EQ(TouchedEdges(img), "") << "inside the frame";
+  img.At(5, 0)[3] = 255;
+  EXPECT_EQ(TouchedEdges(img), "right top");
+  img.At(0, 4)[3] = 10;
+  EXPECT_EQ(TouchedEdges(img), "right top") << "a faint edge of smoothing is not a cut";
 }
 
 }  // namespace

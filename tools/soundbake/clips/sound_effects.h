@@ -20,6 +20,8 @@ const std::vector<EffectRecipe>& WorldEffects();
 const std::vector<EffectRecipe>& InterfaceEffects();
 // The minigames: flap, bump, score, hook.
 const std::vector<EffectRecipe>& MinigameEffects();
+// The later worlds' creatures.
+const std::vector<EffectRecipe>& CreatureEffects();
 // The pets' abilities: the clam, bites, the eel's charge, the puffer.
 const std::vector<EffectRecipe>& PetEffects();
 

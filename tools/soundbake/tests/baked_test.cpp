@@ -31,6 +31,7 @@ const char* const kEffects[] = {
     "fx_GiveBirth",   "fx_Voracious",   "fx_TouchStop",    "fx_pet_select", "fx_shell",
     "fx_money_flash", "fx_gameover",    "fx_pause",        "fx_swim",       "fx_bubbles",
     "fx_flap",        "fx_fish_bump",   "fx_score",        "fx_hook_ground",
+    "fx_crunch",      "fx_gulp",
     // The pets' abilities.
     "fx_niko_open",   "fx_niko_close",  "fx_pet_bite",     "fx_amp_charge", "fx_amp_release",
     "fx_stanley_puff", "fx_stanley_throw"};
