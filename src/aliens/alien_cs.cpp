@@ -246,7 +246,17 @@ void Alien_CS::CreateSmoke() {
 void Alien_CS::SlowDown(float slowSpeed, float seconds) {
   if (slowLeft_ <= 0.0f) speedBeforeSlow_ = speed;
   speed = slowSpeed;
+  slowSpeed_ = slowSpeed;
   slowLeft_ = std::max(slowLeft_, seconds);
+}
+
+void Alien_CS::RestoreSpeed(float base) {
+  if (IsSlowed()) {
+    speedBeforeSlow_ = base;
+    speed = slowSpeed_;
+  } else {
+    speed = base;
+  }
 }
 
 void Alien_CS::TickSlow() {

@@ -55,7 +55,7 @@ SceneObject& Creature(SceneObject& characters, std::string_view name) {
   r->SetSortingLayer("Pets");
   auto* animator = c.AddComponent<Animator>();
   if (name == "boss") {
-    const std::string clip = Assets::GetClip("cyraxswim") ? "cyraxswim" : "alien2_swim";
+    const std::string clip = Assets::GetClip("cyrax_swim") ? "cyrax_swim" : "alien2_swim";
     r->SetSprite(clip + "_0");
     auto ctl = std::make_shared<AnimatorController>();
     ctl->AddState("boss", clip);

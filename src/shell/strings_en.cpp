@@ -107,6 +107,10 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "Alien approaching!"},
     {"tank.boss_room", "Boss Room"},
     {"aliens.game_over_title", "Game over"},
+    // Alien fights
+    {"alien.squid_regen", "The Psychosquid is healing!\nShots heal it now: wait for it to stop glowing."},
+    {"boss.gameover_title", "Game over"},
+    {"boss.gameover_body", "Cyrax has taken every fish."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "No fish left!\nBuy a new fish from the shop above."},
     {"nofish.collect", "No fish left!\nCollect the coins, then buy a new fish."},

@@ -109,6 +109,10 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "¡Alienígena a la vista!"},
     {"tank.boss_room", "Sala del jefe"},
     {"aliens.game_over_title", "Fin del juego"},
+    // Alien fights
+    {"alien.squid_regen", "¡El Psicocalamar se está curando!\nAhora los disparos lo curan: espera a que deje de brillar."},
+    {"boss.gameover_title", "Fin del juego"},
+    {"boss.gameover_body", "Cyrax se ha llevado todos los peces."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "¡No quedan peces!\nCompra uno nuevo en la tienda de arriba."},
     {"nofish.collect", "¡No quedan peces!\nRecoge las monedas y compra uno nuevo."},

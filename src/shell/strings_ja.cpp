@@ -107,6 +107,10 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "エイリアン接近中！"},
     {"tank.boss_room", "ボスの部屋"},
     {"aliens.game_over_title", "ゲームオーバー"},
+    // Alien fights
+    {"alien.squid_regen", "サイコスクイッドが回復中！\n今撃つと回復してしまう。光が消えるまで待とう。"},
+    {"boss.gameover_title", "ゲームオーバー"},
+    {"boss.gameover_body", "サイラックスに魚を全部食べられた。"},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
     {"nofish.collect", "魚がいなくなった！\nコインを集めて新しい魚を買おう。"},

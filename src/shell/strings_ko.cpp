@@ -107,6 +107,10 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "외계인 접근 중!"},
     {"tank.boss_room", "보스의 방"},
     {"aliens.game_over_title", "게임 오버"},
+    // Alien fights
+    {"alien.squid_regen", "사이코스퀴드가 회복 중이에요!\n지금 쏘면 회복돼요. 빛이 사라질 때까지 기다리세요."},
+    {"boss.gameover_title", "게임 오버"},
+    {"boss.gameover_body", "사이랙스가 물고기를 모두 잡아갔어요."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
     {"nofish.collect", "물고기가 모두 사라졌어요!\n동전을 모아 새 물고기를 사세요."},

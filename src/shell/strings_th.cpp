@@ -107,6 +107,10 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "เอเลี่ยนกำลังเข้าใกล้!"},
     {"tank.boss_room", "ห้องบอส"},
     {"aliens.game_over_title", "จบเกม"},
+    // Alien fights
+    {"alien.squid_regen", "ไซโคสควิดกำลังฟื้นพลัง!\nยิงตอนนี้จะยิ่งฟื้น รอจนกว่ามันจะหยุดเรืองแสง"},
+    {"boss.gameover_title", "จบเกม"},
+    {"boss.gameover_body", "ไซแรกซ์จับปลาไปหมดแล้ว"},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
     {"nofish.collect", "ปลาหมดแล้ว!\nเก็บเหรียญแล้วซื้อปลาตัวใหม่"},

@@ -108,6 +108,10 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "Người ngoài hành tinh đang đến gần!"},
     {"tank.boss_room", "Phòng trùm"},
     {"aliens.game_over_title", "Trò chơi kết thúc"},
+    // Alien fights
+    {"alien.squid_regen", "Mực Tâm Linh đang hồi phục!\nBắn lúc này sẽ giúp nó hồi máu: hãy đợi nó hết phát sáng."},
+    {"boss.gameover_title", "Trò chơi kết thúc"},
+    {"boss.gameover_body", "Cyrax đã bắt hết cá của bạn."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
     {"nofish.collect", "Hết cá rồi!\nHãy nhặt xu rồi mua cá mới."},

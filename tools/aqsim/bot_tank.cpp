@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "aqsim/bot_aliens.h"
 #include "aqsim/bot_creatures.h"
 #include "aqsim/bot_hand.h"
 #include "aqsim/bot_view.h"
@@ -27,7 +28,6 @@ constexpr float kCoinReach = 2.6f;
 constexpr int kChainLimit = 8;
 constexpr double kShootGiveUp = 0.5;  // no shot seen this long after pressing: the press missed
 constexpr double kShotsStopped = 1.5;
-constexpr double kMissedWait = 2.0;   // a missed alien waits this long while another can be shot
 constexpr double kTapRest = 0.07;
 constexpr double kShopRest = 0.35;
 constexpr double kFeedRest = 0.3;
@@ -67,14 +67,6 @@ FishLook ReadFish(std::string_view name) {
 
 bool IsCoin(const SeenSprite& s) { return s.kind == SeenKind::Item && !StartsWith(s.name, "food_"); }
 bool IsFood(const SeenSprite& s) { return s.kind == SeenKind::Item && StartsWith(s.name, "food_"); }
-bool IsLiveAlien(const SeenSprite& s) {
-  return s.kind == SeenKind::Alien && s.name.find("die") == std::string_view::npos && s.size.y > 0.3f;
-}
-bool AlienIn(const BotView& v) {
-  for (const SeenSprite& s : v.Sprites())
-    if (IsLiveAlien(s)) return true;
-  return false;
-}
 bool IsShot(const SeenSprite& s) { return s.kind == SeenKind::Effect && StartsWith(s.name, "laser"); }
 
 // The sickly green of a starving fish: green well above red, little blue.
@@ -92,8 +84,6 @@ void TankPlay::Reset() {
   readyAt_ = nextShop_ = nextFeed_ = 0;
   pets.Reset();
   lastLaser_ = -1;
-  missed_ = 0;
-  missedUntil_ = 0;
 }
 
 void TankPlay::Interrupt(BotTurn& t) {
@@ -183,7 +173,7 @@ void TankPlay::Step(BotTurn& t) {
   if (gesture_ == Gesture::Collect) return KeepCollecting(t);
   if (t.hand.Down() || t.now < readyAt_) return;
   // A charged pet is let go on the aliens before the gun takes the finger.
-  if (pets.Step(t, AlienIn(t.view))) {
+  if (pets.Step(t, ChooseAlienTarget(t.view).sprite != nullptr)) {
     ++taps;
     Rest(t, kTapRest);
     return;
@@ -196,42 +186,50 @@ void TankPlay::Step(BotTurn& t) {
 }
 
 bool TankPlay::StartShooting(BotTurn& t) {
-  const SeenSprite* alien = nullptr;
-  // One the finger just missed (something lay over it) waits while another can be shot.
-  auto rank = [&](const SeenSprite& s) { return (s.id == missed_ && t.now < missedUntil_) ? 1 : 0; };
-  for (const SeenSprite& s : t.view.Sprites())
-    if (IsLiveAlien(s) && (!alien || rank(s) < rank(*alien) || (rank(s) == rank(*alien) && s.id < alien->id)))
-      alien = &s;
-  if (!alien) return false;
+  const AlienTarget target = ChooseAlienTarget(t.view);
+  if (!target.sprite) return false;
   gesture_ = Gesture::Shoot;
-  target_ = alien->id;
+  Aim(target);
+  if (t.log) *t.log << "bot " << t.now << "s: press on " << target.sprite->name << " at " << target.sprite->world.x << ","
+                    << target.sprite->world.y << "\n";
   gestureStart_ = t.now;
   lastLaser_ = -1;
   ++shotsHeld;
-  t.hand.Press(t.input, alien->screen);
+  t.hand.Press(t.input, Camera::WorldToScreen(AimPoint(*target.sprite, aimOffset_)));
   return true;
 }
 
+void TankPlay::Aim(const AlienTarget& target) {
+  target_ = target.sprite->id;
+  targetPriority_ = target.priority;
+  aimOffset_ = target.aimOffset;
+  firesShots_ = target.firesShots;
+}
+
 void TankPlay::KeepShooting(BotTurn& t) {
-  const SeenSprite* alien = FindSprite(t.view, target_);
   for (const SeenSprite& s : t.view.Sprites())
     if (IsShot(s)) lastLaser_ = t.now;
-  // No shot since the press, or none for a while (the press went to something over the alien, or
-  // the gun stopped): lift and try again.
-  const bool missed = (lastLaser_ < 0 && t.now - gestureStart_ > kShootGiveUp) ||
-                      (lastLaser_ >= 0 && t.now - lastLaser_ > kShotsStopped);
-  if (missed) {
-    missed_ = target_;
-    missedUntil_ = t.now + kMissedWait;
+  // Something more urgent came up (a missile for a fish): the finger slides over to it.
+  const AlienTarget best = ChooseAlienTarget(t.view);
+  if (best.sprite && best.priority > targetPriority_ && best.sprite->id != target_) {
+    Aim(best);
+    if (t.log) *t.log << "bot " << t.now << "s: over to " << best.sprite->name << "\n";
+    gestureStart_ = t.now;
+    lastLaser_ = -1;
   }
-  if (!alien || !IsLiveAlien(*alien) || missed) {
-    // Lifted: the alien is beaten, or the press went to a coin lying over it.
+  const SeenSprite* alien = FindSprite(t.view, target_);
+  // No shot since the press, or none for a while (the press went to something over the alien, or
+  // the gun stopped): lift and try again. Feeding Gus fires nothing, so that is no miss.
+  const bool missed = firesShots_ && ((lastLaser_ < 0 && t.now - gestureStart_ > kShootGiveUp) ||
+                                      (lastLaser_ >= 0 && t.now - lastLaser_ > kShotsStopped));
+  if (!alien || AlienPriority(ReadAlien(*alien)) == 0 || missed) {
+    // Lifted: the alien is beaten, heals from shots now, or the press went to a coin over it.
     Interrupt(t);
     Rest(t, kTapRest);
     return;
   }
   // The finger follows it; the gun fires wherever the finger is.
-  t.hand.Move(t.input, alien->screen);
+  t.hand.Move(t.input, Camera::WorldToScreen(AimPoint(*alien, aimOffset_)));
 }
 
 const SeenSprite* TankPlay::NextCoin(const BotView& v, Vec2 from, float reach) const {

@@ -20,6 +20,7 @@ namespace aq::sim {
 class BotHand;
 class BotView;
 struct SeenSprite;
+struct AlienTarget;
 
 // What each part of the bot is handed for one frame.
 struct BotTurn {
@@ -59,6 +60,7 @@ class TankPlay {
   void Notice(BotTurn& t);
   bool StartShooting(BotTurn& t);
   void KeepShooting(BotTurn& t);
+  void Aim(const AlienTarget& target);
   bool StartCollecting(BotTurn& t);
   void KeepCollecting(BotTurn& t);
   bool Feed(BotTurn& t, bool urgentOnly);
@@ -78,10 +80,11 @@ class TankPlay {
   Census census_;
   Gesture gesture_ = Gesture::None;
   uint64_t target_ = 0;
+  int targetPriority_ = 0;
+  Vec2 aimOffset_;
+  bool firesShots_ = true;
   double gestureStart_ = 0;
   double lastLaser_ = -1;
-  uint64_t missed_ = 0;  // the alien a press last failed to shoot, and until when it waits
-  double missedUntil_ = 0;
   int chain_ = 0;
   double readyAt_ = 0;
   double nextShop_ = 0;
