@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "aliens/alien_cs.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/time.h"

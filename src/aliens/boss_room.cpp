@@ -6,7 +6,7 @@
 
 #include "fish/fish_templates.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui.h"

@@ -5,7 +5,7 @@
 #include "fish/guppy.h"
 #include "platform/camera.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -155,7 +155,7 @@ void EnergyBall_CS::OnTriggerEnter(Collider& other) {
   SceneObject& o = other.Object();
   if (o.CompareTag("Laser")) {
     heathPoint -= kShotDamage;
-    const Vec2 touch = Camera::ScreenToWorld(Engine::Current().Input().PointerScreen());
+    const Vec2 touch = Camera::ScreenToWorld(Input().PointerScreen());
     const Vec2 away = (GetTransform().Position().xy() - touch).Normalized();
     if (Body* b = rb.Get()) {
       b->SetVelocity(away * kKnockSpeed);

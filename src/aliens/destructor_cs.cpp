@@ -5,7 +5,7 @@
 #include "aliens/alien_cs.h"
 #include "aliens/alien_links.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"

@@ -2,7 +2,7 @@
 
 #include "aliens/alien_cs.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/render.h"
 #include "tank/scene_manager_adventure.h"
 

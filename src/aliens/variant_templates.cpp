@@ -11,7 +11,7 @@
 #include "aliens/gus_cs.h"
 #include "aliens/psychosquid_cs.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"

@@ -386,7 +386,7 @@ void ZapBolt(cairo_t* cr, int i, int n) {
   DrawGlow(cr, c, c + 10, 40, Color{0.5, 0.95, 1, 0.5 * alpha});
   for (int b = 0; b < 2; ++b) {
     cairo_new_path(cr);
-    BoltPath(cr, c - 10 + b * 20, 2, c + (b ? 6 : -6), c + 18, i * 3 + b);
+    BoltPath(cr, c - 10 + b * 20, 14, c + (b ? 6 : -6), c + 18, i * 3 + b);
     StrokeBolt(cr, alpha, 3.5 - b);
   }
   DrawTwinkle(cr, c, c + 18, 14 * (1 - u * 0.5), alpha);
