@@ -1,5 +1,7 @@
 #include "aqsim/bot_pets.h"
 
+#include <ostream>
+
 #include "aqsim/bot_hand.h"
 #include "aqsim/bot_tank.h"
 #include "aqsim/bot_view.h"
@@ -24,6 +26,7 @@ bool PetPlay::Step(BotTurn& t, bool alienIn) {
                         s.color.a >= kChargeSeen;
     if (!pearl && !charge) continue;
     nextTap_ = t.now + kPetRest;
+    if (t.log) *t.log << "bot " << t.now << "s: tap " << s.name << "\n";
     t.hand.Tap(t.input, s.screen);
     ++(pearl ? pearls : releases);
     return true;
