@@ -164,6 +164,16 @@ class Engine {
   std::vector<Handle> pendingCreate_;
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // finished entries, reused
+  struct SweepScratch {
+    std::vector<SceneObject*> deadObjects, objects;
+    std::vector<Component*> deadComponents, components;
+    std::vector<bool> types;
+    std::vector<const std::string*> tags;
+    std::vector<const Entity*> gone;
+  };
+  SweepScratch sweepScratch_;
+  size_t cancelledTimers_ = 0;  // timers ended since they were last swept out
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<SceneObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;

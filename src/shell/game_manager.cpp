@@ -11,6 +11,7 @@
 #include "shell/app_services.h"
 #include "shell/language_selector.h"
 #include "shell/pref_keys.h"
+#include "shell/save_notice.h"
 #include "shell/scene_flow.h"
 #include "shell/strings.h"
 
@@ -26,6 +27,7 @@ void GameManager::OnCreate() {
   ApplyStoredLocale();
   FirstTimeInit();
   if (Prefs::HasKey(kPlayerName)) UpdatePlayerName();
+  SaveNotice::Ensure();
 }
 
 void GameManager::FirstTimeInit() {

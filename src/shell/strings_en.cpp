@@ -107,6 +107,8 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "Alien approaching!"},
     {"tank.boss_room", "Boss Room"},
     {"aliens.game_over_title", "Game over"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Cannot save right now: your progress is kept for later."},
     // Alien fights
     {"alien.squid_regen", "The Psychosquid is healing!\nShots heal it now: wait for it to stop glowing."},
     {"boss.gameover_title", "Game over"},

@@ -109,6 +109,8 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "¡Alienígena a la vista!"},
     {"tank.boss_room", "Sala del jefe"},
     {"aliens.game_over_title", "Fin del juego"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "No se puede guardar ahora: tu progreso se guarda luego."},
     // Alien fights
     {"alien.squid_regen", "¡El Psicocalamar se está curando!\nAhora los disparos lo curan: espera a que deje de brillar."},
     {"boss.gameover_title", "Fin del juego"},

@@ -107,6 +107,8 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "エイリアン接近中！"},
     {"tank.boss_room", "ボスの部屋"},
     {"aliens.game_over_title", "ゲームオーバー"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "今は保存できません。進行状況はあとで保存されます。"},
     // Alien fights
     {"alien.squid_regen", "サイコスクイッドが回復中！\n今撃つと回復してしまう。光が消えるまで待とう。"},
     {"boss.gameover_title", "ゲームオーバー"},

@@ -107,6 +107,8 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "외계인 접근 중!"},
     {"tank.boss_room", "보스의 방"},
     {"aliens.game_over_title", "게임 오버"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "지금은 저장할 수 없어요. 진행 상황은 나중에 저장돼요."},
     // Alien fights
     {"alien.squid_regen", "사이코스퀴드가 회복 중이에요!\n지금 쏘면 회복돼요. 빛이 사라질 때까지 기다리세요."},
     {"boss.gameover_title", "게임 오버"},

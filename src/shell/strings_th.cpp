@@ -107,6 +107,8 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "เอเลี่ยนกำลังเข้าใกล้!"},
     {"tank.boss_room", "ห้องบอส"},
     {"aliens.game_over_title", "จบเกม"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "ตอนนี้บันทึกไม่ได้ ความคืบหน้าจะถูกบันทึกภายหลัง"},
     // Alien fights
     {"alien.squid_regen", "ไซโคสควิดกำลังฟื้นพลัง!\nยิงตอนนี้จะยิ่งฟื้น รอจนกว่ามันจะหยุดเรืองแสง"},
     {"boss.gameover_title", "จบเกม"},

@@ -108,6 +108,8 @@ constexpr StringEntry kTable[] = {
     {"tank.enemy_approaching", "Người ngoài hành tinh đang đến gần!"},
     {"tank.boss_room", "Phòng trùm"},
     {"aliens.game_over_title", "Trò chơi kết thúc"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Chưa thể lưu lúc này: tiến trình sẽ được lưu sau."},
     // Alien fights
     {"alien.squid_regen", "Mực Tâm Linh đang hồi phục!\nBắn lúc này sẽ giúp nó hồi máu: hãy đợi nó hết phát sáng."},
     {"boss.gameover_title", "Trò chơi kết thúc"},

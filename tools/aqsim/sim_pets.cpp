@@ -9,6 +9,9 @@
 #include "shell/game_manager.h"
 
 namespace aq::sim {
+namespace {
+constexpr size_t kShownMax = 40;
+}  // namespace
 
 bool ParsePets(const std::string& list, std::vector<std::string>& out, std::string& error) {
   out.clear();
@@ -17,7 +20,9 @@ bool ParsePets(const std::string& list, std::vector<std::string>& out, std::stri
     const size_t comma = std::min(list.find(',', from), list.size());
     const std::string name = list.substr(from, comma - from);
     if (!FindPetRow(name) || !Templates::Find(name)) {
-      error = "--pets: '" + name + "' is no pet (stinky, niko, itchy, ... as the roster names them)";
+      // A long argument is cut, so the one line stays readable.
+      const std::string shown = name.size() > kShownMax ? name.substr(0, kShownMax) + "..." : name;
+      error = "--pets: '" + shown + "' is no pet (stinky, niko, itchy, ... as the roster names them)";
       return false;
     }
     if (std::find(out.begin(), out.end(), name) != out.end()) {
