@@ -1,8 +1,8 @@
 #include "shell/save_notice.h"
 
-#include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
+#include "platform/world.h"
 #include "shell/ui_kit.h"
 
 namespace aq {

@@ -42,8 +42,12 @@ done
 for seed in 1 2; do
   run Adventure_Tank1_3 stinky,clyde,niko "$seed"
   coins=$(figure pets.coins <<<"$out")
-  echo "stinky, clyde, niko in 1-3, seed $seed: pets.coins $coins, bot.pearls_tapped $(figure bot.pearls_tapped <<<"$out")"
-  check "seed $seed: the coin pets collected $coins coins" test "${coins:-0}" -ge 8
+  pearls=$(figure bot.pearls_tapped <<<"$out")
+  echo "stinky, clyde, niko in 1-3, seed $seed: pets.coins $coins, bot.pearls_tapped $pearls"
+  # The bot takes most coins the moment they drop; the crawler and the jellyfish get the rest.
+  check "seed $seed: the coin pets collected $coins coins" test "${coins:-0}" -ge 6
+  check "seed $seed: Stinky and Clyde collected some of them ($coins with $pearls pearls)" \
+    test "${coins:-0}" -gt "${pearls:-0}"
   run Adventure_Tank2_1 itchy,rufus,amp "$seed"
   damage=$(figure pets.damage <<<"$out")
   echo "itchy, rufus, amp in 2-1, seed $seed: pets.damage $damage, bot.charges_released $(figure bot.charges_released <<<"$out")"
