@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "aliens/alien_cs.h"
-#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/time.h"
+#include "platform/world.h"
 
 namespace aq {
 

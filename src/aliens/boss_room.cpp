@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "fish/fish_templates.h"
 #include "platform/audio.h"
-#include "platform/world.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/canvas_options_menu.h"
 #include "shell/scene_flow.h"
 #include "shell/ui_kit.h"
@@ -42,7 +41,7 @@ class BossGameOver_CS final : public Behaviour {
 };
 
 void PlaceFish(Scene& scene) {
-  for (const Vec2& at : kFish) scene.Place(fish_templates::kGuppy, fish_templates::kInitialGuppy, Vec3(at));
+  for (const Vec2& at : kFish) scene.Place("guppy", "Guppy (Initial)", Vec3(at));
 }
 
 // The room sells nothing but the egg: the other slots' backs go, the egg's stays locked-looking

@@ -2,16 +2,16 @@
 
 #include "aliens/alien_cs.h"
 #include "aliens/alien_links.h"
-#include "fish/guppy.h"
-#include "platform/camera.h"
 #include "platform/audio.h"
-#include "platform/world.h"
+#include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "platform/world.h"
+#include "tank/creature_census.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {
@@ -77,8 +77,7 @@ void Cyrax_CS::SpawnAlien() {
 void Cyrax_CS::CheckForGameOver() {
   if (FindWithTag("Fish")) return;
   // Guppies sheltered by a pet may be off the "Fish" tag for a while, but they still live.
-  for (Guppy_CS* g : FindAll<Guppy_CS>())
-    if (g->isProtected && g->FishStatus != 2) return;
+  if (HasLive("guppy")) return;
   if (SceneObject* panel = Canvas_GameOver.Get()) panel->SetActive(true);
   Time::SetScale(0.0f);
 }

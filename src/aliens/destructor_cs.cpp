@@ -5,11 +5,11 @@
 #include "aliens/alien_cs.h"
 #include "aliens/alien_links.h"
 #include "platform/audio.h"
-#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/time.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

@@ -2,8 +2,8 @@
 
 #include "aliens/alien_cs.h"
 #include "platform/audio.h"
-#include "platform/world.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

@@ -11,11 +11,11 @@
 #include "aliens/gus_cs.h"
 #include "aliens/psychosquid_cs.h"
 #include "platform/audio.h"
-#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/localized_label.h"
 #include "shell/ui_kit.h"
 

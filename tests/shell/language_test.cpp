@@ -145,13 +145,13 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
   StepFrames(1);
   collect();
-  // The boss room's title, its game-over panel and the squid's hint.
+  // The boss room's title and game-over panel, and the squid's hint.
   ASSERT_TRUE(LoadScene(std::string(scenes::kBossRoom)));
   StepFrames(1);
   Instantiate("Canvas_RegenAlert");
   collect();
-  // A tank's hints; the fishless tank switches its lines by what still helps (its own test). Its
-  // lessons and notices, the shooting lesson.
+  // A tank's hints, lessons and notices (Tank 1-2 brings the shooting lesson); the fishless tank
+  // switches its lines by what still helps (its own test).
   for (const char* tank : {"Adventure_Tank1_1", "Adventure_Tank1_2"}) {
     ASSERT_TRUE(LoadScene(tank)) << tank;
     StepFrames(1);
