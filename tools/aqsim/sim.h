@@ -29,6 +29,8 @@ struct Options {
   std::string shotPath;
   std::vector<std::string> pets;  // --pets: the game manager's slots, in order
   int shotW = 1280, shotH = 720;
+  std::string recordPath;  // writes the run's start and input here
+  std::string replayPath;  // plays a recorded run instead of the options above
 };
 
 // Parses the command line; on failure returns nullopt and sets one clear line in error.
