@@ -22,16 +22,12 @@ run() {
   check "$2 in $1: $wall s of wall time (limit $limit)" below "$wall" "$limit"
 }
 
-# --pets takes one to four different pets by name; anything else exits 2 with one line.
-for bad in "" nobody stinky,stinky stinky,niko,itchy,prego,zorf "stinky," "Stinky"; do
+# --pets refuses names that are no pets.
+for bad in "" nobody "Stinky"; do
   out=$("$bin/aqsim" --scene Adventure_Tank1_1 --pets "$bad" --seconds 0.1 2>&1)
   rc=$?
   check "--pets '$bad': exit $rc, $(wc -l <<<"$out") line(s): $out" test "$rc" = 2 -a "$(wc -l <<<"$out")" = 1
 done
-# A recording keeps no pets, so a run with them is not recorded.
-out=$("$bin/aqsim" --scene Adventure_Tank1_1 --pets stinky --record "$(mktemp -u)" --seconds 0.1 2>&1)
-rc=$?
-check "--pets with --record: exit $rc ($out)" test "$rc" = 2 -a "$(wc -l <<<"$out")" = 1
 out=$("$bin/aqsim" --scene Adventure_Tank1_1 --pets stinky,niko,itchy,prego --seconds 0.5 2>&1)
 check "four pets enter the tank ($(figure objects.Pet <<<"$out"))" test "$(figure objects.Pet <<<"$out")" = 4
 

@@ -164,6 +164,9 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       o.autoplay = true;
     } else if (a == "--keep-tank") {
       o.keepTank = true;
+    } else if (a == "--pets") {
+      if (!need(v)) return std::nullopt;
+      if (!ParsePetList(v, o.pets, error)) return std::nullopt;
     } else if (a == "--trace") {
       double s;
       if (!need(v)) return std::nullopt;
@@ -184,8 +187,6 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       if (!need(v)) return std::nullopt;
       if (!ParseTap(v, t)) return error = "--tap: " + Echo(v) + " is not X,Y@T (|X|, |Y| up to 1000000, T from 0 to 604800)", std::nullopt;
       o.taps.push_back(t);
-    } else if (a == "--pets") {
-      if (!need(v) || !ParsePets(v, o.pets, error)) return std::nullopt;
     } else if (a == "--record") {
       if (!need(o.recordPath)) return std::nullopt;
       if (o.recordPath.empty()) return error = "--record needs a file name", std::nullopt;
@@ -222,9 +223,6 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
   }
   if (!o.recordPath.empty() && !o.prefsPath.empty())
     return error = "--record starts from a fresh save; --prefs cannot go with it", std::nullopt;
-  // A recording's start holds no pets, so its replay could not bring them back.
-  if (!o.recordPath.empty() && !o.pets.empty())
-    return error = "--record keeps no pets; --pets cannot go with it", std::nullopt;
   return o;
 }
 
@@ -239,6 +237,7 @@ SessionStart StartOf(const Options& o, const std::string& scene, int w, int h) {
   if (!o.locale.empty()) s.Add("locale", o.locale);  // pinned for the run; else the save decides
   s.Add("size", std::to_string(w) + "x" + std::to_string(h));
   for (auto& [k, v] : o.sets) s.Add("set", k + "=" + v);
+  for (const std::string& p : o.pets) s.Add("pet", p);
   return s;
 }
 
@@ -260,6 +259,13 @@ bool ApplyStart(const SessionStart& s, Options& o, std::string& why) {
     std::pair<std::string, std::string> p;
     if (!ParseKeyValue(kv, p)) return why = "damaged: bad stored value '" + kv + "'", false;
     o.sets.push_back(p);
+  }
+  const std::vector<std::string> pets = s.All("pet");
+  if (!pets.empty()) {
+    std::string list;
+    for (const std::string& p : pets) list += (list.empty() ? "" : ",") + p;
+    std::string bad;
+    if (!ParsePetList(list, o.pets, bad)) return why = "damaged: " + bad, false;
   }
   return true;
 }
@@ -334,8 +340,8 @@ int Run(const Options& given, std::ostream& out, std::ostream& err) {
       }
     }
   }
-  if (!o.pets.empty()) FillPetSlots(engine, o.pets);
   engine.LoadSceneNow(scene);
+  PlacePets(o.pets);
   SessionRecorder recorder;
   if (!o.recordPath.empty()) {
     std::string why;

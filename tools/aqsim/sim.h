@@ -26,8 +26,8 @@ struct Options {
   std::string untilScene;
   std::optional<std::pair<std::string, std::string>> untilPref;
   std::vector<Tap> taps;
+  std::vector<std::string> pets;  // --pets: created in the opened tank, as if chosen
   std::string shotPath;
-  std::vector<std::string> pets;  // --pets: the game manager's slots, in order
   int shotW = 1280, shotH = 720;
   std::string recordPath;  // writes the run's start and input here
   std::string replayPath;  // plays a recorded run instead of the options above

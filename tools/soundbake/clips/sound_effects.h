@@ -24,8 +24,10 @@ const std::vector<EffectRecipe>& AlienEffects();
 const std::vector<EffectRecipe>& MinigameEffects();
 // The later worlds' creatures.
 const std::vector<EffectRecipe>& CreatureEffects();
-// The pets' abilities: the clam, bites, the eel's charge, the puffer.
+// The pets at work: revive, shelter, snap, song, bomb drop, poof.
 const std::vector<EffectRecipe>& PetEffects();
+// The pets' abilities: the clam, bites, the eel's charge, the puffer.
+const std::vector<EffectRecipe>& PetAbilityEffects();
 
 // Every effect name, world effects first.
 std::vector<std::string> EffectNames();

@@ -33,6 +33,8 @@ const char* const kEffects[] = {
     "fx_gus_eat",     "fx_missile_launch", "fx_missile_boom", "fx_squid_regen", "fx_boss_die",
     "fx_flap",        "fx_fish_bump",   "fx_score",        "fx_hook_ground",
     "fx_crunch",      "fx_gulp",
+    "fx_revive",      "fx_shelter",     "fx_snap",         "fx_meryl_song", "fx_bomb_drop",
+    "fx_poof",
     // The pets' abilities.
     "fx_niko_open",   "fx_niko_close",  "fx_pet_bite",     "fx_amp_charge", "fx_amp_release",
     "fx_stanley_puff", "fx_stanley_throw"};
