@@ -19,6 +19,7 @@ void Bot::Step(Engine& engine, double dt) {
     hand_.Release(input);
     tank_.Reset();
     screens_.Reset();
+    bonus_.Reset();
     minigames_.Reset();
     tankClock_ = 0;
     inTank_ = false;
@@ -49,6 +50,7 @@ void Bot::Step(Engine& engine, double dt) {
     tank_.Step(tankTurn);
     return;
   }
+  if (bonus_.Step(turn, screens_)) return;
   if (screens_.ChoosePets(turn)) return;
   screens_.GoOn(turn);
 }
@@ -62,6 +64,8 @@ std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
       {"bot.pets_chosen", std::to_string(screens_.petsChosen)},
       {"bot.pearls_tapped", std::to_string(tank_.pets.pearls)},
       {"bot.charges_released", std::to_string(tank_.pets.releases)},
+      {"bot.shells_tapped", std::to_string(bonus_.shellsTapped)},
+      {"bot.bonus_bought", std::to_string(bonus_.bonusBought)},
   };
 }
 

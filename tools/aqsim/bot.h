@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "aqsim/bot_bonus.h"
 #include "aqsim/bot_hand.h"
 #include "aqsim/bot_minigames.h"
 #include "aqsim/bot_screens.h"
@@ -42,6 +43,7 @@ class Bot {
   BotHand hand_;
   TankPlay tank_;
   ScreenPlay screens_;
+  BonusPlay bonus_;
   MinigamePlay minigames_;
   Rng rng_;
   size_t scenesSeen_ = 0;
