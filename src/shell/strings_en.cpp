@@ -126,6 +126,28 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "Tap when the hook points at a shell."},
     {"fishing.minute", "You have one minute!"},
     {"fishing.caught", "Shells caught"},
+    // Virtual tank
+    {"vt.feed", "Feed"},
+    {"vt.my_fish", "My Fish"},
+    {"vt.backdrop", "Backdrop"},
+    {"vt.manage_title", "Your Fish"},
+    {"vt.select_fish", "Tap a fish to see it"},
+    {"vt.growth", "Growth"},
+    {"vt.price_paid", "Price paid"},
+    {"vt.resale", "Resale value"},
+    {"vt.full_refund", "Full Refund"},
+    {"vt.show", "Show"},
+    {"vt.hide", "Hide"},
+    {"vt.show_all", "Show all"},
+    {"vt.hide_all", "Hide all"},
+    {"vt.rename", "Rename"},
+    {"vt.sell", "Sell"},
+    {"vt.rename_title", "Rename your fish"},
+    {"vt.please_name", "Please enter a name"},
+    {"vt.save", "Save"},
+    {"vt.needs_bubbulator", "Needs the Bubbulator"},
+    {"vt.pets_remaining", "You may place [number] more pets"},
+    {"vt.pets_remaining_one", "You may place 1 more pet"},
 };
 }  // namespace
 

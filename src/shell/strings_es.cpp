@@ -128,6 +128,28 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "Toca cuando el anzuelo apunte a una concha."},
     {"fishing.minute", "¡Tienes un minuto!"},
     {"fishing.caught", "Conchas pescadas"},
+    // Virtual tank
+    {"vt.feed", "Comida"},
+    {"vt.my_fish", "Mis peces"},
+    {"vt.backdrop", "Fondo"},
+    {"vt.manage_title", "Tus peces"},
+    {"vt.select_fish", "Toca un pez para verlo"},
+    {"vt.growth", "Crecimiento"},
+    {"vt.price_paid", "Precio pagado"},
+    {"vt.resale", "Valor de reventa"},
+    {"vt.full_refund", "Reembolso total"},
+    {"vt.show", "Mostrar"},
+    {"vt.hide", "Ocultar"},
+    {"vt.show_all", "Mostrar todos"},
+    {"vt.hide_all", "Ocultar todos"},
+    {"vt.rename", "Renombrar"},
+    {"vt.sell", "Vender"},
+    {"vt.rename_title", "Cambia el nombre de tu pez"},
+    {"vt.please_name", "Escribe un nombre"},
+    {"vt.save", "Guardar"},
+    {"vt.needs_bubbulator", "Necesitas el burbujeador"},
+    {"vt.pets_remaining", "Puedes poner [number] mascotas más"},
+    {"vt.pets_remaining_one", "Puedes poner 1 mascota más"},
 };
 }  // namespace
 

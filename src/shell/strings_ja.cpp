@@ -126,6 +126,28 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "フックが貝を向いたらタップ！"},
     {"fishing.minute", "制限時間は1分！"},
     {"fishing.caught", "つった貝"},
+    // Virtual tank
+    {"vt.feed", "エサ"},
+    {"vt.my_fish", "マイフィッシュ"},
+    {"vt.backdrop", "背景"},
+    {"vt.manage_title", "あなたの魚"},
+    {"vt.select_fish", "魚をタップしてください"},
+    {"vt.growth", "成長"},
+    {"vt.price_paid", "購入価格"},
+    {"vt.resale", "売値"},
+    {"vt.full_refund", "全額返金"},
+    {"vt.show", "表示"},
+    {"vt.hide", "隠す"},
+    {"vt.show_all", "すべて表示"},
+    {"vt.hide_all", "すべて隠す"},
+    {"vt.rename", "名前変更"},
+    {"vt.sell", "売る"},
+    {"vt.rename_title", "魚の名前を変える"},
+    {"vt.please_name", "名前を入力してください"},
+    {"vt.save", "保存"},
+    {"vt.needs_bubbulator", "バブュレーターが必要です"},
+    {"vt.pets_remaining", "あと[number]匹のペットを置けます"},
+    {"vt.pets_remaining_one", "あと1匹のペットを置けます"},
 };
 }  // namespace
 

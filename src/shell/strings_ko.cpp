@@ -126,6 +126,28 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "갈고리가 조개를 가리킬 때 탭!"},
     {"fishing.minute", "제한 시간은 1분!"},
     {"fishing.caught", "낚은 조개"},
+    // Virtual tank
+    {"vt.feed", "먹이"},
+    {"vt.my_fish", "내 물고기"},
+    {"vt.backdrop", "배경"},
+    {"vt.manage_title", "내 물고기"},
+    {"vt.select_fish", "물고기를 탭하세요"},
+    {"vt.growth", "성장"},
+    {"vt.price_paid", "구입 가격"},
+    {"vt.resale", "되팔기 가격"},
+    {"vt.full_refund", "전액 환불"},
+    {"vt.show", "보이기"},
+    {"vt.hide", "숨기기"},
+    {"vt.show_all", "모두 보이기"},
+    {"vt.hide_all", "모두 숨기기"},
+    {"vt.rename", "이름 바꾸기"},
+    {"vt.sell", "팔기"},
+    {"vt.rename_title", "물고기 이름 바꾸기"},
+    {"vt.please_name", "이름을 입력하세요"},
+    {"vt.save", "저장"},
+    {"vt.needs_bubbulator", "버블레이터가 필요합니다"},
+    {"vt.pets_remaining", "펫을 [number]마리 더 놓을 수 있어요"},
+    {"vt.pets_remaining_one", "펫을 1마리 더 놓을 수 있어요"},
 };
 }  // namespace
 

@@ -126,6 +126,28 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "แตะตอนที่ตะขอชี้ไปที่หอย"},
     {"fishing.minute", "มีเวลาหนึ่งนาที!"},
     {"fishing.caught", "หอยที่ตกได้"},
+    // Virtual tank
+    {"vt.feed", "ให้อาหาร"},
+    {"vt.my_fish", "ปลาของฉัน"},
+    {"vt.backdrop", "ฉากหลัง"},
+    {"vt.manage_title", "ปลาของคุณ"},
+    {"vt.select_fish", "แตะปลาเพื่อดู"},
+    {"vt.growth", "การเติบโต"},
+    {"vt.price_paid", "ราคาที่ซื้อ"},
+    {"vt.resale", "ราคาขายคืน"},
+    {"vt.full_refund", "คืนเงินเต็มจำนวน"},
+    {"vt.show", "แสดง"},
+    {"vt.hide", "ซ่อน"},
+    {"vt.show_all", "แสดงทั้งหมด"},
+    {"vt.hide_all", "ซ่อนทั้งหมด"},
+    {"vt.rename", "เปลี่ยนชื่อ"},
+    {"vt.sell", "ขาย"},
+    {"vt.rename_title", "เปลี่ยนชื่อปลา"},
+    {"vt.please_name", "กรุณาใส่ชื่อ"},
+    {"vt.save", "บันทึก"},
+    {"vt.needs_bubbulator", "ต้องมีเครื่องทำฟอง"},
+    {"vt.pets_remaining", "วางสัตว์เลี้ยงได้อีก [number] ตัว"},
+    {"vt.pets_remaining_one", "วางสัตว์เลี้ยงได้อีก 1 ตัว"},
 };
 }  // namespace
 

@@ -127,6 +127,28 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "Chạm khi lưỡi câu chỉ vào vỏ sò."},
     {"fishing.minute", "Bạn có một phút!"},
     {"fishing.caught", "Vỏ sò câu được"},
+    // Virtual tank
+    {"vt.feed", "Cho ăn"},
+    {"vt.my_fish", "Cá của tôi"},
+    {"vt.backdrop", "Phông nền"},
+    {"vt.manage_title", "Cá của bạn"},
+    {"vt.select_fish", "Chạm vào một con cá"},
+    {"vt.growth", "Tăng trưởng"},
+    {"vt.price_paid", "Giá đã trả"},
+    {"vt.resale", "Giá bán lại"},
+    {"vt.full_refund", "Hoàn tiền đủ"},
+    {"vt.show", "Hiện"},
+    {"vt.hide", "Ẩn"},
+    {"vt.show_all", "Hiện tất cả"},
+    {"vt.hide_all", "Ẩn tất cả"},
+    {"vt.rename", "Đổi tên"},
+    {"vt.sell", "Bán"},
+    {"vt.rename_title", "Đổi tên cá"},
+    {"vt.please_name", "Hãy nhập tên"},
+    {"vt.save", "Lưu"},
+    {"vt.needs_bubbulator", "Cần máy tạo bọt"},
+    {"vt.pets_remaining", "Bạn có thể đặt thêm [number] thú cưng"},
+    {"vt.pets_remaining_one", "Bạn có thể đặt thêm 1 thú cưng"},
 };
 }  // namespace
 

@@ -157,6 +157,10 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       if (!need(v)) return std::nullopt;
       if (!ParseTap(v, t)) return error = "--tap: '" + v + "' is not X,Y@T", std::nullopt;
       o.taps.push_back(t);
+    } else if (a == "--now") {
+      if (!need(v)) return std::nullopt;
+      o.now = DateTime::Parse(v);
+      if (!o.now) return error = "--now: '" + v + "' is not a date like 3/1/2027 9:00:00 AM", std::nullopt;
     } else if (a == "--shot") {
       if (!need(o.shotPath)) return std::nullopt;
     } else if (a == "--size") {
@@ -204,6 +208,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     ho.screenWidth = o.shotW;
     ho.screenHeight = o.shotH;
   }
+  if (o.now) SetFakeNow(o.now);
   HeadlessApp app(ho);
   Engine& engine = app.GetEngine();
   if (!o.locale.empty()) Locales::Select(o.locale);
@@ -243,6 +248,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         pressed[i] = true;
       }
     }
+    if (o.now) SetFakeNow(o.now->AddSeconds(static_cast<int64_t>(now)));
     if (bot) bot->Step(engine, kDt);
     engine.RunFrame(kDt);
     if (traceFrames && (frame + 1) % traceFrames == 0)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/date.h"
+
 namespace aq::sim {
 
 struct Tap {
@@ -28,6 +30,8 @@ struct Options {
   std::vector<Tap> taps;
   std::string shotPath;
   int shotW = 1280, shotH = 720;
+  // The wall clock the game reads starts here and advances with simulated time; unset: the real one.
+  std::optional<DateTime> now;
 };
 
 // Parses the command line; on failure returns nullopt and sets one clear line in error.
