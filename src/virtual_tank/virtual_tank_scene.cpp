@@ -148,16 +148,16 @@ void FeedPanel(SceneObject& canvas, SceneManager_VirtualTank& vt, FoodSpawner& s
 SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& screen = Fill(canvas, "Canvas_FishManage");
   Blocker(screen);
-  SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {1200.0f, 680.0f});
+  SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {1080.0f, 660.0f});
   AddImage(box, "ui_panel");
   AddText(Node(box, "Title", {0.5f, 1.0f}, {700.0f, 56.0f}, {0.0f, -44.0f}), "vt.manage_title", 40.0f, kInk);
 
   // The list: four rows of five, records 1 to 20.
-  SceneObject& list = Node(box, "FishList", {0.0f, 1.0f}, {650.0f, 460.0f}, {355.0f, -320.0f});
+  SceneObject& list = Node(box, "FishList", {0.0f, 1.0f}, {620.0f, 450.0f}, {335.0f, -310.0f});
   for (int n = 1; n <= SceneManager_VirtualTank::kRecords; ++n) {
     const int col = (n - 1) % 5, row = (n - 1) / 5;
-    auto b = TextButton(list, "Fish" + std::to_string(n), "", {0.0f, 1.0f}, {122.0f, 104.0f},
-                        {65.0f + col * 130.0f, -57.0f - row * 115.0f});
+    auto b = TextButton(list, "Fish" + std::to_string(n), "", {0.0f, 1.0f}, {114.0f, 102.0f},
+                        {60.0f + col * 124.0f, -56.0f - row * 112.0f});
     if (b.label) {
       b.label->fontSize = 18.0f;
       vt.FishListNames[static_cast<size_t>(n)] = b.label;
@@ -169,36 +169,36 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
     sign.SetActive(false);
     vt.VirtualFishesManage_HiddenSign[static_cast<size_t>(n)] = &sign;
   }
-  SceneObject& mask = Node(list, "Canvas_BubMask", {0.0f, 0.0f}, {650.0f, 230.0f}, {325.0f, 115.0f});
+  SceneObject& mask = Node(list, "Canvas_BubMask", {0.0f, 0.0f}, {620.0f, 226.0f}, {310.0f, 113.0f});
   AddSolid(mask, Color{0.02f, 0.08f, 0.18f, 0.35f});
-  AddText(Node(mask, "Text", {0.5f, 0.5f}, {620.0f, 50.0f}), "vt.needs_bubbulator", 26.0f);
+  AddText(Node(mask, "Text", {0.5f, 0.5f}, {600.0f, 50.0f}), "vt.needs_bubbulator", 26.0f);
   vt.Canvas_BubMask = &mask;
 
   // Details of the selected fish.
-  SceneObject& side = Node(box, "FishBox", {1.0f, 1.0f}, {480.0f, 560.0f}, {-270.0f, -360.0f});
+  SceneObject& side = Node(box, "FishBox", {1.0f, 1.0f}, {400.0f, 540.0f}, {-222.0f, -350.0f});
   AddImage(side, "ui_panel_dark");
-  SceneObject& placeholder = Node(side, "FishBoxDefault", {0.5f, 0.5f}, {440.0f, 160.0f});
+  SceneObject& placeholder = Node(side, "FishBoxDefault", {0.5f, 0.5f}, {370.0f, 160.0f});
   AddText(placeholder, "vt.select_fish", 26.0f);
   vt.FishBoxDefault = &placeholder;
-  SceneObject& d = Node(side, "FishBoxDetails", {0.5f, 0.5f}, {460.0f, 540.0f});
+  SceneObject& d = Node(side, "FishBoxDetails", {0.5f, 0.5f}, {390.0f, 520.0f});
   vt.FishBoxDetails = &d;
-  vt.Text_FishName = &AddPlainText(Node(d, "Text_FishName", {0.5f, 1.0f}, {430.0f, 48.0f}, {0.0f, -34.0f}), "", 32.0f, kGold);
-  vt.Text_HomeTown = &AddPlainText(Node(d, "Text_HomeTown", {0.5f, 1.0f}, {430.0f, 32.0f}, {0.0f, -78.0f}), "", 20.0f);
-  vt.Text_PurchaseDate = &AddPlainText(Node(d, "Text_PurchaseDate", {0.5f, 1.0f}, {430.0f, 32.0f}, {0.0f, -112.0f}), "", 20.0f);
-  vt.Text_AdditionalNotes = &AddPlainText(Node(d, "Text_AdditionalNotes", {0.5f, 1.0f}, {430.0f, 56.0f}, {0.0f, -158.0f}), "", 18.0f);
-  AddText(Node(d, "GrowthCaption", {0.5f, 1.0f}, {430.0f, 30.0f}, {0.0f, -206.0f}), "vt.growth", 20.0f);
-  Slider& growth = AddSlider(d, "Slider_GrowthState", {0.5f, 1.0f}, 360.0f, {0.0f, -240.0f});
+  vt.Text_FishName = &AddPlainText(Node(d, "Text_FishName", {0.5f, 1.0f}, {370.0f, 48.0f}, {0.0f, -34.0f}), "", 32.0f, kGold);
+  vt.Text_HomeTown = &AddPlainText(Node(d, "Text_HomeTown", {0.5f, 1.0f}, {370.0f, 32.0f}, {0.0f, -78.0f}), "", 20.0f);
+  vt.Text_PurchaseDate = &AddPlainText(Node(d, "Text_PurchaseDate", {0.5f, 1.0f}, {370.0f, 32.0f}, {0.0f, -112.0f}), "", 20.0f);
+  vt.Text_AdditionalNotes = &AddPlainText(Node(d, "Text_AdditionalNotes", {0.5f, 1.0f}, {370.0f, 56.0f}, {0.0f, -158.0f}), "", 18.0f);
+  AddText(Node(d, "GrowthCaption", {0.5f, 1.0f}, {370.0f, 30.0f}, {0.0f, -206.0f}), "vt.growth", 20.0f);
+  Slider& growth = AddSlider(d, "Slider_GrowthState", {0.5f, 1.0f}, 320.0f, {0.0f, -240.0f});
   growth.interactable = false;
   vt.Slider_GrowthState = &growth;
-  AddText(Node(d, "PriceCaption", {0.0f, 1.0f}, {220.0f, 30.0f}, {120.0f, -282.0f}), "vt.price_paid", 20.0f);
-  vt.Text_PurchasePrice = &AddPlainText(Node(d, "Text_PurchasePrice", {1.0f, 1.0f}, {200.0f, 30.0f}, {-110.0f, -282.0f}), "", 20.0f, kGold);
-  AddText(Node(d, "ResaleCaption", {0.0f, 1.0f}, {220.0f, 30.0f}, {120.0f, -316.0f}), "vt.resale", 20.0f);
-  vt.Text_ResaleValue = &AddPlainText(Node(d, "Text_ResaleValue", {1.0f, 1.0f}, {200.0f, 30.0f}, {-110.0f, -316.0f}), "", 20.0f, kGold);
+  AddText(Node(d, "PriceCaption", {0.0f, 1.0f}, {190.0f, 30.0f}, {105.0f, -282.0f}), "vt.price_paid", 20.0f);
+  vt.Text_PurchasePrice = &AddPlainText(Node(d, "Text_PurchasePrice", {1.0f, 1.0f}, {170.0f, 30.0f}, {-95.0f, -282.0f}), "", 20.0f, kGold);
+  AddText(Node(d, "ResaleCaption", {0.0f, 1.0f}, {190.0f, 30.0f}, {105.0f, -316.0f}), "vt.resale", 20.0f);
+  vt.Text_ResaleValue = &AddPlainText(Node(d, "Text_ResaleValue", {1.0f, 1.0f}, {170.0f, 30.0f}, {-95.0f, -316.0f}), "", 20.0f, kGold);
 
-  auto show = TextButton(d, "Btn_Show", "vt.show", {0.5f, 0.0f}, {200.0f, 60.0f}, {-108.0f, 120.0f});
-  auto hide = TextButton(d, "Btn_Hide", "vt.hide", {0.5f, 0.0f}, {200.0f, 60.0f}, {-108.0f, 120.0f});
-  auto rename = TextButton(d, "Btn_Rename", "vt.rename", {0.5f, 0.0f}, {200.0f, 60.0f}, {108.0f, 120.0f});
-  auto sell = TextButton(d, "Btn_Sell", "vt.sell", {0.5f, 0.0f}, {200.0f, 60.0f}, {0.0f, 48.0f});
+  auto show = TextButton(d, "Btn_Show", "vt.show", {0.5f, 0.0f}, {180.0f, 60.0f}, {-96.0f, 120.0f});
+  auto hide = TextButton(d, "Btn_Hide", "vt.hide", {0.5f, 0.0f}, {180.0f, 60.0f}, {-96.0f, 120.0f});
+  auto rename = TextButton(d, "Btn_Rename", "vt.rename", {0.5f, 0.0f}, {180.0f, 60.0f}, {96.0f, 120.0f});
+  auto sell = TextButton(d, "Btn_Sell", "vt.sell", {0.5f, 0.0f}, {180.0f, 60.0f}, {0.0f, 48.0f});
   OnClick(show, &vt, [&vt] { vt.HiddenFishToggle(); });
   OnClick(hide, &vt, [&vt] { vt.HiddenFishToggle(); });
   OnClick(rename, &vt, [&vt] { vt.RenameFishInit(); });
@@ -293,25 +293,27 @@ void BuildVirtualTank(Scene& scene) {
 
   // Names under the fish, beneath every panel.
   vt->NameTags = &MakeCanvas(scene.Create("Canvas_NameTags"), -1);
-  FeedPanel(canvas, *vt, spawner);
-  SceneObject& manage = ManageScreen(canvas, *vt);
-  SceneObject& settings = SettingsScreen(canvas, *vt);
-
+  // Built before the screens so that an open screen covers them.
+  SceneObject* root = &canvas;
   // The bottom bar: feeding panel, fish management, backdrop, and (later) the store.
   auto feed = TextButton(canvas, "BtnFeed", "vt.feed", {0.5f, 0.0f}, {200.0f, 64.0f}, {-220.0f, 48.0f});
   OnClick(feed, vt, [vt] { vt->Canvas_Feed_Toggle(); });
   auto fish = TextButton(canvas, "BtnManage", "vt.my_fish", {0.5f, 0.0f}, {200.0f, 64.0f}, {0.0f, 48.0f});
-  OnClick(fish, vt, [vt, &manage] {
-    manage.SetActive(true);
+  OnClick(fish, vt, [vt, root] {
+    if (SceneObject* m = root->transform.Find("Canvas_FishManage")) m->SetActive(true);
     vt->FishesManageInit();
   });
   auto back = TextButton(canvas, "BtnSettings", "vt.backdrop", {0.5f, 0.0f}, {200.0f, 64.0f}, {220.0f, 48.0f});
-  OnClick(back, vt, [vt, &settings] {
-    settings.SetActive(true);
+  OnClick(back, vt, [vt, root] {
+    if (SceneObject* m = root->transform.Find("Canvas_TankSettings")) m->SetActive(true);
     vt->TankSettingsOpen();
   });
   auto home = IconButton(canvas, "BtnMainMenu", "icon_home", {1.0f, 1.0f}, 76.0f, {-150.0f, -56.0f});
   OnClick(home, vt, [vt] { vt->LoadScene(std::string(scenes::kMainMenu)); });
+  FeedPanel(canvas, *vt, spawner);
+  ManageScreen(canvas, *vt);
+  SettingsScreen(canvas, *vt);
+
   // The pause screen opens with the back key and on focus loss.
   scene.Place(kOptionsTemplate, "Canvas_Options");
 }

@@ -225,7 +225,8 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   engine.LoadSceneNow(scene);
   std::optional<Bot> bot;
   if (o.autoplay) {
-    bot.emplace(BotOptions{o.seed, !o.keepTank});
+    const char* sell = std::getenv("AQSIM_BOT_SELL");
+    bot.emplace(BotOptions{o.seed, !o.keepTank, sell && *sell == '1'});
     // Tuning aid: the bot says what it buys and why.
     if (const char* v = std::getenv("AQSIM_BOT_LOG"); v && *v == '1') bot->log = &err;
   }
