@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fish/fish_templates.h"
+#include "pets/pet_roster.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -273,6 +274,8 @@ void BuildVirtualTank(Scene& scene) {
   auto* vt = scene.Create("SceneManager_VirtualTank").AddComponent<SceneManager_VirtualTank>();
   World(scene, *vt);
   KindLists(*vt);
+  for (const PetRow& row : PetRoster())
+    if (const Template* t = Templates::Find(row.name)) vt->PetPrefabs.push_back(t);
   vt->VirtualFishesPool = &scene.Create("VirtualFishesPool");
   vt->Flag_TestMode = &scene.Create("Flag_TestMode");
   vt->Flag_TestMode->SetActive(false);
