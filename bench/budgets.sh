@@ -1,40 +1,79 @@
 #!/usr/bin/env bash
 # Every frame, start-up and memory budget on this machine, printed: aqbench's frame benchmarks on
-# one core, then bench/startup.sh. Exit 1 when a figure is over budget.
-#   BM_BusyTankFrame  simulation and draw list of a busy tank        <= 1 ms
-#   BM_BusyTankFrameWorld4  the same in world 4 (births, hunters)   <= 1 ms
-#   BM_TankRender     painting that frame at 1280 x 720 (software)    <= 4 ms
-#   BM_CrowdFrame     1,000 creatures <= 16 ms; 1000 vs 100 at most 12 times slower
+# one core, then bench/startup.sh. Exit 1 when a figure is over budget. Where a budget is a
+# multiple of a sibling benchmark of the same run (a frame copy, the smallest crowd), a busy
+# machine slows both sides alike.
+#   BM_CrowdFrame/10000    p99 frame <= 16 ms, worst frame <= 33 ms
+#   BM_CrowdFrame          cost per creature (median frame / N) within 2x from 100 to 10,000
+#   BM_BusyTankFrame       simulation and draw list of a busy tank <= 0.05 ms
+#   BM_BusyTankFrameWorld4 the same in world 4 (births, hunters) <= 1 ms
+#   BM_BossRoomFrame       the boss room at its busiest, the busy tank's budget <= 0.05 ms
+#   BM_TankRender          painting it in software <= 6x BM_FrameCopy of the same size, at
+#                          1280 x 720 and 2340 x 1080
+#   BM_PausedTankWindow    a paused tank in the window < 2 % of a core
 # Usage: bench/budgets.sh [BIN_DIR]   (default build/bin)
 set -uo pipefail
 bin="${1:-$(dirname "$0")/../build/bin}"
 core="${AQ_BENCH_CORE:-0}"
-over=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 
-out=$(taskset -c "$core" "$bin/aqbench" --benchmark_filter='BM_BusyTankFrame|BM_BusyTankFrameWorld4|BM_TankRender|BM_CrowdFrame' \
-  --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>&1)
-# The median of the repetitions, in milliseconds.
-ms() { awk -v name="$1_median" '$1 == name { print ($3 == "ms" ? $2 : $3 == "us" ? $2 / 1000 : $2 / 1e6) }' <<<"$out"; }
-busy=$(ms BM_BusyTankFrame)
-busy4=$(ms BM_BusyTankFrameWorld4)
-render=$(ms BM_TankRender)
-small=$(ms BM_CrowdFrame/100)
-large=$(ms BM_CrowdFrame/1000)
-if [ -z "$busy" ] || [ -z "$busy4" ] || [ -z "$render" ] || [ -z "$small" ] || [ -z "$large" ]; then
-  echo "aqbench gave no figures:"
-  echo "$out" | tail -n 20
-  exit 1
-fi
-judge() {  # name value budget unit
-  local verdict=ok
-  awk -v v="$2" -v b="$3" 'BEGIN { exit !(v > b) }' && { verdict="OVER BUDGET"; over=1; }
-  printf '%-26s %10s %-3s (budget %s) %s\n' "$1:" "$2" "$4" "$3" "$verdict"
-}
-judge BM_BusyTankFrame "$busy" 1 ms
-judge BM_BusyTankFrameWorld4 "$busy4" 1 ms
-judge BM_TankRender "$render" 4 ms
-judge BM_CrowdFrame/1000 "$large" 16 ms
-printf '%-26s %10s ms\n' "BM_CrowdFrame/100:" "$small"
-judge "crowd 1000/100 ratio" "$(awk -v a="$large" -v b="$small" 'BEGIN { printf "%.2f", a / b }')" 12 x
+taskset -c "$core" "$bin/aqbench" --benchmark_filter='BM_BusyTankFrame|BM_BusyTankFrameWorld4|BM_BossRoomFrame|BM_TankRender|BM_FrameCopy|BM_CrowdFrame' \
+  --benchmark_format=json --benchmark_out="$tmp/frames.json" --benchmark_out_format=json >/dev/null 2>"$tmp/err"
+# The window brings SDL up and down: a process of its own.
+taskset -c "$core" "$bin/aqbench" --benchmark_filter='BM_PausedTankWindow' \
+  --benchmark_out="$tmp/window.json" --benchmark_out_format=json >/dev/null 2>>"$tmp/err"
+
+python3 - "$tmp/frames.json" "$tmp/window.json" <<'PY'
+import json, sys
+runs = {}
+for path in sys.argv[1:]:
+    try:
+        for b in json.load(open(path))["benchmarks"]:
+            if b.get("run_type") == "iteration":
+                runs[b["run_name"]] = b
+    except (OSError, ValueError, KeyError) as e:
+        print(f"no figures from {path}: {e}")
+        sys.exit(1)
+
+def ms(b):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    return b["real_time"] * scale
+
+def find(prefix):
+    for name, b in runs.items():
+        if name == prefix or name.startswith(prefix + "/iterations") or name.startswith(prefix + "/real_time"):
+            return b
+    print(f"missing benchmark {prefix}")
+    sys.exit(1)
+
+over = False
+def judge(label, value, budget, unit, note=""):
+    global over
+    bad = value > budget
+    over |= bad
+    print(f"{label + ':':<36} {value:10.3f} {unit:<3} (budget {budget} {unit}){note} {'OVER BUDGET' if bad else 'ok'}")
+
+crowd = {n: find(f"BM_CrowdFrame/{n}") for n in (100, 1000, 5000, 10000)}
+for n, b in crowd.items():
+    print(f"{'BM_CrowdFrame/' + str(n) + ':':<36} median {b['median_ms']:.3f} ms, p99 {b['p99_ms']:.3f} ms, "
+          f"worst {b['worst_ms']:.3f} ms, {b['us_per_creature']:.3f} us a creature, "
+          f"{b['allocs_per_frame']:.1f} allocations a frame")
+judge("crowd 10000 p99 frame", crowd[10000]["p99_ms"], 16, "ms")
+judge("crowd 10000 worst frame", crowd[10000]["worst_ms"], 33, "ms")
+per = [b["us_per_creature"] for b in crowd.values()]
+judge("crowd cost a creature, most/least", max(per) / min(per), 2, "x")
+busy = find("BM_BusyTankFrame")
+judge("BM_BusyTankFrame", ms(busy), 0.05, "ms", f" [{busy['allocs_per_frame']:.1f} allocations a frame]")
+judge("BM_BusyTankFrameWorld4", ms(find("BM_BusyTankFrameWorld4")), 1, "ms")
+judge("BM_BossRoomFrame", ms(find("BM_BossRoomFrame")), 0.05, "ms")
+for size in ("1280/720", "2340/1080"):
+    paint, copy = ms(find(f"BM_TankRender/{size}")), ms(find(f"BM_FrameCopy/{size}"))
+    judge(f"BM_TankRender/{size} / frame copy", paint / copy, 6, "x", f" [{paint:.2f} ms / {copy:.3f} ms]")
+window = find("BM_PausedTankWindow")
+judge("paused tank in the window", window["core_percent"], 2, "%", f" [{window['shown_per_s']:.0f} frames shown a second]")
+sys.exit(1 if over else 0)
+PY
+over=$?
 bash "$(dirname "$0")/startup.sh" "$bin" || over=1
 exit $over

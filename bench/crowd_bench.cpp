@@ -1,51 +1,37 @@
 // A crowded tank: N guppies swimming in a real tank scene, a quarter of them grown enough to
-// drop coins, with a few food pieces for the hungry ones to chase. One benchmark iteration is
-// one frame of the loop (physics steps, hooks, timers, routines, animators).
+// drop coins, with food sprinkled in as a player feeds. Coins and food fall, pile up on the
+// floor and fade away as they do in play. One benchmark iteration is one frame of the loop
+// (physics steps, hooks, timers, routines, animators); the run reports the median, the 99th
+// percentile and the worst frame over a few thousand frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "alloc_count.h"
 #include "fish/guppy.h"
+#include "frame_stats.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
-#include "platform/physics.h"
 #include "platform/random.h"
 #include "tank/food_cs.h"
 #include "tank/scene_manager_adventure.h"
-
-// Counts heap allocations, so the benchmark can report how many a frame makes in steady state.
-static std::atomic<uint64_t> g_allocations{0};
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 constexpr int kFoodPieces = 10;
 constexpr int kUpkeepFrames = 120;
+constexpr int kFrames = 3000;
 
 void KeepFood() {
-  for (int n = static_cast<int>(aq::FindAll<aq::Food_CS>().Count()); n < kFoodPieces; ++n) {
-    aq::SceneObject* f = aq::Instantiate("food_1", {aq::Random::Range(-3.0f, 3.0f), aq::Random::Range(-1.5f, 1.2f)});
-    if (f) f->GetComponent<aq::Body>()->SetGravityScale(0.0f);
-  }
+  for (int n = static_cast<int>(aq::FindAll<aq::Food_CS>().Count()); n < kFoodPieces; ++n)
+    aq::Instantiate("food_1", {aq::Random::Range(-3.0f, 3.0f), aq::Random::Range(0.5f, 1.2f)});
 }
 
-// Between measured frames: nobody starves, eaten food comes back, dropped coins are cleared.
+// Between measured frames: nobody starves and eaten food is sprinkled again.
 void Upkeep() {
   for (aq::Guppy_CS* g : aq::FindAll<aq::Guppy_CS>())
     if (g->HungryMeter < 12.0f) g->HungryMeter = aq::Random::Range(15.0f, 40.0f);
-  std::vector<aq::SceneObject*> coins;
-  for (aq::SceneObject* c : aq::FindAllWithTag("Money")) coins.push_back(c);
-  for (aq::SceneObject* c : coins) aq::Destroy(c);
   KeepFood();
 }
 
@@ -59,11 +45,6 @@ void BM_CrowdFrame(benchmark::State& state) {
     return;
   }
   const int n = static_cast<int>(state.range(0));
-  std::vector<aq::Guppy_CS*> guppies;
-  for (int i = 0; i < n; ++i) {
-    aq::SceneObject* g = aq::Instantiate("guppy", {aq::Random::Range(-3.0f, 3.0f), aq::Random::Range(-1.5f, 1.2f)});
-    guppies.push_back(g->GetComponent<aq::Guppy_CS>());
-  }
   app.Frame();
   // No aliens: the tank's schedule (handed over at creation) would bring them after a minute, and
   // by the long runs of the small case they would have eaten the whole crowd.
@@ -72,31 +53,58 @@ void BM_CrowdFrame(benchmark::State& state) {
     tank->enemiesSpawnTime.clear();
     tank->enemiesSpawned.clear();
   }
-  // A spread of sizes and hunger, so wandering, chasing and coin drops all happen.
-  for (int i = 0; i < n; ++i) {
-    guppies[static_cast<size_t>(i)]->HungryMeter = aq::Random::Range(15.0f, 40.0f);
-    if (i % 4 == 0) guppies[static_cast<size_t>(i)]->FishState = aq::guppy_state::kMedium;
+  // The crowd arrives over the settle frames, as fish come a few at a time in play: each one's
+  // once-a-second checks (coin drops) fall on a frame of their own, not all on one. A spread of
+  // sizes and hunger, so wandering, chasing and coin drops all happen.
+  constexpr int kSettleFrames = 300;
+  int made = 0;
+  std::vector<aq::Guppy_CS*> arrived;
+  for (int i = 0; i < kSettleFrames; ++i) {
+    arrived.clear();
+    for (const int due = n * (i + 1) / kSettleFrames; made < due; ++made) {
+      aq::SceneObject* o = aq::Instantiate("guppy", {aq::Random::Range(-3.0f, 3.0f), aq::Random::Range(-1.5f, 1.2f)});
+      arrived.push_back(o->GetComponent<aq::Guppy_CS>());
+    }
+    app.Frame();  // their creation hooks set them up; then the spread is given
+    for (size_t k = 0; k < arrived.size(); ++k) {
+      arrived[k]->HungryMeter = aq::Random::Range(15.0f, 40.0f);
+      if ((made - static_cast<int>(arrived.size()) + static_cast<int>(k)) % 4 == 0)
+        arrived[k]->FishState = aq::guppy_state::kMedium;
+    }
+    if (i % kUpkeepFrames == 0) Upkeep();
   }
-  KeepFood();
-  for (int i = 0; i < 300; ++i) app.Frame();  // settle: every repeating call and routine running
-
-  int frame = 0;
-  uint64_t measuredAllocations = 0;
-  for (auto _ : state) {
-    const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+  // Settle: every repeating call and routine running, the first coins on the floor.
+  for (int i = 0; i < kSettleFrames; ++i) {
     app.Frame();
-    measuredAllocations += g_allocations.load(std::memory_order_relaxed) - before;
+    if (i % kUpkeepFrames == 0) Upkeep();
+  }
+
+  aq::bench::FrameTimes times(kFrames);
+  int frame = 0;
+  uint64_t allocations = 0;
+  size_t mostCoins = 0;
+  for (auto _ : state) {
+    const uint64_t before = aq::bench::Allocations();
+    times.Start();
+    app.Frame();
+    times.Stop();
+    allocations += aq::bench::Allocations() - before;
     if (++frame % kUpkeepFrames == 0) {
       state.PauseTiming();
       Upkeep();
+      mostCoins = std::max(mostCoins, aq::FindAllWithTag("Money").Count());
       state.ResumeTiming();
     }
   }
+  times.Report(state);
   state.counters["guppies"] = static_cast<double>(aq::FindAll<aq::Guppy_CS>().Count());
-  // Turns and bites start routines and coins are created: a few allocations a frame, none per step.
-  state.counters["allocs_per_frame"] = static_cast<double>(measuredAllocations) / std::max(frame, 1);
+  state.counters["most_coins"] = static_cast<double>(mostCoins);
+  state.counters["us_per_creature"] = times.Median() * 1000.0 / n;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max(frame, 1);
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_CrowdFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_CrowdFrame)
+    ->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)
+    ->Iterations(kFrames)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

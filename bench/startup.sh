@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up and memory figures, printed against their budgets:
 #  - cold start: from launching `aquarium` (SDL's offscreen video driver, dummy audio, a fresh
-#    save) to its first drawn menu frame, the median of several launches; budget 300 ms;
+#    save) to its first drawn menu frame, the median of several launches; budget 150 ms;
 #  - peak memory of a busy tank (60 creatures, 30 coins, 10 food pieces, 4 pets, 3 aliens) painted
 #    at 1280 x 720 into the software target, the whole process at its peak; budget 60 MiB;
 #  - the same tank through the game's window renderer (OpenGL on this machine's driver): the
@@ -69,10 +69,10 @@ if [ ${#outside[@]} -gt 0 ]; then
   echo "cold_start_ms: $cold (launch to first menu frame, median of ${#outside[@]}: ${outside[*]}; the game's own count from its start: $(median "${inside[@]}"))"
   echo "first_frame_peak_mb: $((menuKb / 1024)) (the window process with its GL driver's mapped libraries;" \
     "its own memory $((menuAnonKb / 1024)) MiB)"
-  if [ "$cold" -gt 300 ]; then echo "cold start over its 300 ms budget"; over=1; fi
+  if [ "$cold" -gt 150 ]; then echo "cold start over its 150 ms budget"; over=1; fi
 fi
 
-out=$(taskset -c 0 "$bin/aqbench" --benchmark_filter='^BM_TankRender$' --benchmark_min_time=0.3 2>&1)
+out=$(taskset -c 0 "$bin/aqbench" --benchmark_filter='^BM_TankRender/1280/720$' --benchmark_min_time=0.3 2>&1)
 peak=$(sed -n 's/.*peak_rss_mb=\([0-9.]*\).*/\1/p' <<<"$out" | tail -n 1)
 sheets=$(sed -n 's/.*sheet_mb=\([0-9.]*\).*/\1/p' <<<"$out" | tail -n 1)
 if [ -z "$peak" ]; then

@@ -1,13 +1,18 @@
-// Frame budgets of a busy tank: the simulation with the frame's draw list (BM_BusyTankFrame, 1 ms
-// on one core), and painting that frame at 1280 x 720 into the software target (BM_TankRender,
-// 4 ms); BM_TankWindow shows the same frame through the game's window renderer. They keep the tank's numbers between measured frames, outside the timing.
+// Frame figures of a busy tank: the simulation with the frame's draw list (BM_BusyTankFrame), and
+// painting that frame into the software target at 1280 x 720 and 2340 x 1080 (BM_TankRender),
+// read beside a plain copy of a frame of the same size (BM_FrameCopy); BM_TankWindow shows the
+// same frame through the game's window renderer. They keep the tank's numbers between measured
+// frames, outside the timing.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "alloc_count.h"
 #include "busy_tank.h"
 #include "platform/camera.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -35,8 +40,11 @@ void BM_BusyTankFrame(benchmark::State& state) {
     return;
   }
   int frame = 0;
+  uint64_t allocations = 0;
   for (auto _ : state) {
+    const uint64_t before = aq::bench::Allocations();
     tank.Frame();
+    allocations += aq::bench::Allocations() - before;
     if (++frame % kUpkeepFrames == 0) {
       state.PauseTiming();
       tank.Upkeep();
@@ -44,6 +52,7 @@ void BM_BusyTankFrame(benchmark::State& state) {
     }
   }
   Report(state, tank);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max(frame, 1);
 }
 BENCHMARK(BM_BusyTankFrame)->Unit(benchmark::kMillisecond);
 
@@ -73,8 +82,9 @@ void BM_TankRender(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  aq::bench::BusyTank tank(7, 1280, 720);
-  aq::SoftwareTarget target(1280, 720);
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  aq::bench::BusyTank tank(7, w, h);
+  aq::SoftwareTarget target(w, h);
   if (!tank.Ok() || !target.Ok()) {
     state.SkipWithError("no tank scene or no software target");
     return;
@@ -96,11 +106,32 @@ void BM_TankRender(benchmark::State& state) {
     state.counters["mpixels"] = static_cast<double>(r->PixelsTouched()) / 1e6;
     state.counters["sheet_mb"] = static_cast<double>(r->SheetBytes()) / (1 << 20);
   }
-  // The whole process at its peak: engine, busy tank, sheets, texts and the 1280 x 720 target.
+  // The whole process at its peak: engine, busy tank, sheets, texts and the target.
   rusage usage{};
   if (getrusage(RUSAGE_SELF, &usage) == 0) state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
 }
-BENCHMARK(BM_TankRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TankRender)->Args({1280, 720})->Args({2340, 1080})->Unit(benchmark::kMillisecond);
+
+// The memory-bandwidth floor of a frame: one copy of a whole 32-bit frame of the same size, to
+// read BM_TankRender as a multiple of it. The copies walk a ring of frames larger than the
+// caches, so each one goes to memory as a frame on its way to the screen does.
+void BM_FrameCopy(benchmark::State& state) {
+  const size_t bytes = static_cast<size_t>(state.range(0)) * static_cast<size_t>(state.range(1)) * 4;
+  constexpr size_t kRingBytes = size_t{256} << 20;
+  const size_t frames = std::max<size_t>(2, kRingBytes / bytes);
+  std::vector<unsigned char> ring(frames * bytes, 0x5a);
+  size_t i = 0;
+  for (auto _ : state) {
+    unsigned char* from = ring.data() + (i % frames) * bytes;
+    unsigned char* to = ring.data() + ((i + frames / 2) % frames) * bytes;
+    std::memcpy(to, from, bytes);
+    benchmark::DoNotOptimize(to);
+    benchmark::ClobberMemory();
+    ++i;
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_FrameCopy)->Args({1280, 720})->Args({2340, 1080})->Unit(benchmark::kMillisecond);
 
 // Kilobytes of this process's memory of its own (heap, stacks, driver buffers), without mapped
 // files such as the GL driver's libraries; 0 where /proc is missing.

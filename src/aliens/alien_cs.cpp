@@ -4,13 +4,13 @@
 
 #include "aliens/alien_links.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/fade_out.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/time.h"
 #include "platform/ui.h"
-#include "tank/fade_out.h"
+#include "platform/world.h"
 #include "tank/food_cs.h"
 #include "tank/scene_manager_adventure.h"
 
@@ -246,7 +246,17 @@ void Alien_CS::CreateSmoke() {
 void Alien_CS::SlowDown(float slowSpeed, float seconds) {
   if (slowLeft_ <= 0.0f) speedBeforeSlow_ = speed;
   speed = slowSpeed;
+  slowSpeed_ = slowSpeed;
   slowLeft_ = std::max(slowLeft_, seconds);
+}
+
+void Alien_CS::RestoreSpeed(float base) {
+  if (IsSlowed()) {
+    speedBeforeSlow_ = base;
+    speed = slowSpeed_;
+  } else {
+    speed = base;
+  }
 }
 
 void Alien_CS::TickSlow() {

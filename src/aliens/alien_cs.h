@@ -87,6 +87,11 @@ class Alien_CS final : public Behaviour {
   // that comes while one is running only renews the clock, so it never keeps the crawl speed.
   void SlowDown(float slowSpeed, float seconds);
   bool IsSlowed() const { return slowLeft_ > 0.0f; }
+  // Its own speed, whatever a slow does to it for now.
+  float BaseSpeed() const { return IsSlowed() ? speedBeforeSlow_ : speed; }
+  // Takes back a speed saved by BaseSpeed (a variant that stood still): a running slow keeps
+  // its crawl and hands this speed back when it ends.
+  void RestoreSpeed(float base);
   bool IsTurning() const;
   // Shows the health bar (Blip is in the tank) and fills it to the current health.
   void ShowHealthBar();
@@ -98,6 +103,7 @@ class Alien_CS final : public Behaviour {
   void TickSlow();
   void Eat(SceneObject& prey);
   float speedBeforeSlow_ = 0.0f;
+  float slowSpeed_ = 0.0f;
   float slowLeft_ = 0.0f;
   bool fading_ = false;
 };

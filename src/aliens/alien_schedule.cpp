@@ -15,12 +15,12 @@ namespace at = alien_templates;
 constexpr AlienAsk kSmall{at::kSmallSylv, ""};
 constexpr AlienAsk kSylv{at::kSylv, ""};
 constexpr AlienAsk kBrute{at::kBrute, ""};
-// The variants and who stands in for them: a light eater for Gus, the brute for the others.
-constexpr AlienAsk kGus{at::kGus, at::kSylv};
-constexpr AlienAsk kDestructor{at::kDestructor, at::kBrute};
-constexpr AlienAsk kSquid{at::kPsychosquid, at::kBrute};
-constexpr AlienAsk kBilaterus{at::kBilaterus, at::kBrute};
-constexpr AlienAsk kCyrax{at::kCyrax, at::kBrute};
+// The variants.
+constexpr AlienAsk kGus{at::kGus, ""};
+constexpr AlienAsk kDestructor{at::kDestructor, ""};
+constexpr AlienAsk kSquid{at::kPsychosquid, ""};
+constexpr AlienAsk kBilaterus{at::kBilaterus, ""};
+constexpr AlienAsk kCyrax{at::kCyrax, ""};
 
 constexpr bool kLesson = true;
 

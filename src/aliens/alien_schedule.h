@@ -1,7 +1,6 @@
 #pragma once
 // When aliens come to each tank: the one table of the game's alien schedule. An entry names the
-// alien it wants; entries that want a variant also name the plain alien that stands in for it
-// until the variant exists, so the schedule never has to change when the variants arrive.
+// alien it wants, and may name a plain alien to take its place in a build without it.
 #include <span>
 #include <string_view>
 
@@ -11,7 +10,7 @@ struct Template;
 
 struct AlienAsk {
   std::string_view name;     // template asked for
-  std::string_view standIn;  // plain alien used while `name` is not registered; empty for a plain one
+  std::string_view standIn;  // plain alien used while `name` is not registered; empty for none
 };
 
 struct ScheduleEntry {

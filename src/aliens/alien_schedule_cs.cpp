@@ -1,7 +1,7 @@
 #include "aliens/alien_schedule_cs.h"
 
 #include "aliens/alien_schedule.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

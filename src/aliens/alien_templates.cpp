@@ -8,10 +8,10 @@
 #include "aliens/alien_cs.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 
 namespace aq {
 namespace {
@@ -28,26 +28,6 @@ const std::vector<AlienKind> kKinds = {
 };
 
 constexpr float kBarHeight = 0.44f;  // of the art's height above its centre: just over the head
-
-// One controller per art, remade if it was first built before the art was loaded.
-std::shared_ptr<const AnimatorController> AlienController(std::string_view art) {
-  static std::vector<std::pair<std::string, std::shared_ptr<AnimatorController>>> cache;
-  const std::string a(art);
-  for (auto& [key, c] : cache)
-    if (key == a && (c->states[0].clip || !Assets::GetClip(a + "_grow"))) return c;
-  auto c = std::make_shared<AnimatorController>();
-  c->name = a;
-  c->AddState("alien_grow", a + "_grow", false);
-  c->AddState("alien_swim", a + "_swim");
-  c->AddState("alien_hurt", a + "_hurt", false);
-  c->AddState("alien_die", a + "_die", false);
-  c->defaultState = "alien_grow";
-  c->AddTransition("alien_grow", "alien_swim").hasExitTime = true;
-  c->AddTransition("alien_hurt", "alien_swim").hasExitTime = true;
-  std::erase_if(cache, [&](auto& e) { return e.first == a; });
-  cache.emplace_back(a, c);
-  return c;
-}
 
 Vec2 ArtSize(const AlienKind& kind) {
   const Sprite* s = Assets::GetSprite(std::string(kind.art) + "_swim_0");
@@ -96,6 +76,28 @@ struct Registrar {
 } g_registrar;
 
 }  // namespace
+
+// One controller per key, remade if it was first built before the art was loaded.
+std::shared_ptr<const AnimatorController> AlienController(std::string_view art, std::string_view key,
+                                                          void (*extra)(AnimatorController&)) {
+  static std::vector<std::pair<std::string, std::shared_ptr<AnimatorController>>> cache;
+  const std::string a(art), k = key.empty() ? a : std::string(key);
+  for (auto& [name, c] : cache)
+    if (name == k && (c->states[0].clip || !Assets::GetClip(a + "_grow"))) return c;
+  auto c = std::make_shared<AnimatorController>();
+  c->name = k;
+  c->AddState("alien_grow", a + "_grow", false);
+  c->AddState("alien_swim", a + "_swim");
+  c->AddState("alien_hurt", a + "_hurt", false);
+  c->AddState("alien_die", a + "_die", false);
+  c->defaultState = "alien_grow";
+  c->AddTransition("alien_grow", "alien_swim").hasExitTime = true;
+  c->AddTransition("alien_hurt", "alien_swim").hasExitTime = true;
+  if (extra) extra(*c);
+  std::erase_if(cache, [&](auto& e) { return e.first == k; });
+  cache.emplace_back(k, c);
+  return c;
+}
 
 const std::vector<AlienKind>& AlienKinds() { return kKinds; }
 

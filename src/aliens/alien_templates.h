@@ -1,6 +1,7 @@
 #pragma once
 // The plain aliens as content: one row per kind with its art, size, health, speed and reward,
 // and the pieces every alien template is built from, so the variants reuse the same body.
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -8,18 +9,23 @@ namespace aq {
 
 class Alien_CS;
 class SceneObject;
+struct AnimatorController;
 
 namespace alien_templates {
 inline constexpr std::string_view kSmallSylv = "smallsylv";  // the light one of world 1; the boss spawns it
 inline constexpr std::string_view kSylv = "sylv";
 inline constexpr std::string_view kBrute = "brute";          // the tough one of the later worlds
 inline constexpr std::string_view kSmoke = "alien_smoke";
-// Names the variants will register; the schedule asks for them and takes a plain alien until then.
+// The variants (variant_templates.cpp) and what they throw.
 inline constexpr std::string_view kGus = "gus";
 inline constexpr std::string_view kDestructor = "destructor";
 inline constexpr std::string_view kPsychosquid = "psychosquid";
 inline constexpr std::string_view kBilaterus = "bilaterus";
 inline constexpr std::string_view kCyrax = "cyrax";
+inline constexpr std::string_view kMissile = "missile";
+inline constexpr std::string_view kCrosshair = "crosshair";
+inline constexpr std::string_view kEnergyBall = "energyball";
+inline constexpr std::string_view kRegenAlert = "Canvas_RegenAlert";
 }  // namespace alien_templates
 
 struct AlienKind {
@@ -37,6 +43,10 @@ struct AlienKind {
 const std::vector<AlienKind>& AlienKinds();
 const AlienKind* FindAlienKind(std::string_view name);
 
+// The grow, swim, hurt and die states of an art prefix ("alien1" -> alien1_grow ...), plus what
+// `extra` adds; one controller per key (the art when empty).
+std::shared_ptr<const AnimatorController> AlienController(std::string_view art, std::string_view key = {},
+                                                          void (*extra)(AnimatorController&) = nullptr);
 // Tag, sprite, animator (grow, swim, hurt, die), sound source, trigger collider and the hidden
 // health bar ("CanvasHeathBar" with its "Fill").
 void BuildAlienBody(SceneObject& o, const AlienKind& kind);

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "aliens/alien_texts.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/canvas_options_menu.h"
 #include "shell/localized_label.h"
 #include "shell/scene_flow.h"
@@ -145,7 +144,7 @@ GameOverHint_CS& BuildGameOverHint(Scene& scene) {
   ui::AddImage(panel, "ui_panel").raycastTarget = true;
   SceneObject& title = ui::Node(panel, "Title", {0.5f, 1.0f}, {560.0f, 70.0f}, {0.0f, -58.0f});
   ui::AddPlainText(title, "", 48.0f, ui::kInk);
-  FollowLocale(title, AlienTextId::GameOverTitle);
+  FollowLocale(title, "aliens.game_over_title");
   SceneObject& body = ui::Node(panel, "Body", {0.5f, 0.5f}, {560.0f, 100.0f}, {0.0f, 14.0f});
   ui::AddText(body, "gameover.no_money", 28.0f, ui::kInk).outline = false;
   auto restart = ui::TextButton(panel, "BtnRestart", "options.restart", {0.5f, 0.0f}, {250.0f, 76.0f},

@@ -1,8 +1,11 @@
 #include "fish/basic_swim.h"
 
+#include "fish/fish_life.h"
 #include "platform/random.h"
 
 namespace aq {
+
+static_assert(Fish<BasicSwim_CS>);
 
 void BasicSwim_CS::OnCreate() {
   FishStatus = 0;

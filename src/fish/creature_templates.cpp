@@ -7,9 +7,9 @@
 #include "fish/grub_grubber.h"
 #include "fish/star_catcher.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/world.h"
 
 namespace aq {
 namespace {

@@ -6,13 +6,16 @@
 #include "fish/fish_life.h"
 #include "fish/guppy.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/food_cs.h"
 #include "tank/game_prefabs_container.h"
 
 namespace aq {
+
+static_assert(Fish<FishBasicAI_CS>);
+
 namespace {
 constexpr std::array<std::string_view, 6> kTurn = {"smallturn_1", "smallturn_1", "smallturn_2",
                                                    "smallturn_3", "smallturn_4", "smallturn_5"};

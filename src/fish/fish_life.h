@@ -1,10 +1,13 @@
 #pragma once
 // What every fish shares beyond the swim motion: the status values, the hunger cycle and the
 // closest search. The fish classes keep their own fields (other subsystems read and write them
-// by name), so the shared steps are templates over any class with those fields.
+// by name), so the shared steps are templates over any class with those fields, and the concepts
+// below check the fields at compile time.
+#include <concepts>
 #include <string_view>
 
 #include "fish/fish_links.h"
+#include "fish/swim_motion.h"
 #include "platform/math.h"
 #include "platform/render.h"
 #include "tank/scene_manager_adventure.h"
@@ -40,13 +43,42 @@ auto ClosestOf(const Range& range, Vec2 from, Accept&& accept, Pos&& pos) -> dec
   return best;
 }
 
+// Every fish: its swim motion and its status (fish_status).
+template <class F>
+concept Fish = requires(F& f) {
+  requires std::same_as<decltype(f.swim), SwimMotion>;
+  requires std::same_as<decltype(f.FishStatus), int>;
+};
+
+// A fish that gets hungry and starves: what HungerCycle reads and calls.
+template <class F>
+concept HungryFish = Fish<F> && requires(F& f, const F& cf) {
+  requires std::same_as<decltype(f.HungryMeter), float>;
+  requires std::same_as<decltype(f.HungryPoint), int>;
+  requires std::same_as<decltype(f.IsVirtualFish), bool>;
+  { f.hungrySign.Get() } -> std::convertible_to<SceneObject*>;
+  { f.sceneManager_Adventure.Get() } -> std::convertible_to<const SceneManager_Adventure*>;
+  { cf.UntintedColor() } -> std::convertible_to<Color>;
+  f.Starved();
+};
+
+// A fish that hunts when hungry: what HunterStep reads and calls.
+template <class F>
+concept Hunter = HungryFish<F> && requires(F& f) {
+  requires std::same_as<decltype(f.isSeekingFood), bool>;
+  { static_cast<bool>(f.seekingFoodObject) };
+  f.Death();
+  f.GetClosestFood();
+  f.SeekingFood();
+  f.DoSwim();
+  f.ResetVariable();
+};
+
 inline bool IsFeeding(const SceneManager_Adventure* tank) { return tank && tank->actionMode == "Feeding"; }
 
-// One step of the hunger cycle. Fish needs: HungryMeter, HungryPoint, FishStatus, IsVirtualFish,
-// hungrySign, sceneManager_Adventure, swim.renderer, UntintedColor() and Starved() (the death
-// animation, sound and any notice).
-template <class Fish>
-void HungerCycle(Fish& f, float dt) {
+// One step of the hunger cycle; Starved() plays the death animation, sound and any notice.
+template <HungryFish F>
+void HungerCycle(F& f, float dt) {
   const SceneManager_Adventure* tank = f.sceneManager_Adventure.Get();
   if (IsFeeding(tank)) f.HungryMeter -= dt;
   const float point = static_cast<float>(f.HungryPoint);
@@ -69,10 +101,9 @@ void HungerCycle(Fish& f, float dt) {
 }
 
 // The rest of a hunter's physics step (carnivore, ultravore) after its coin check: entry
-// descent, hunger, then die, hunt or wander. Fish needs: swim, FishStatus, seekingFoodObject,
-// isSeekingFood, Death(), GetClosestFood(), SeekingFood(), DoSwim(), ResetVariable().
-template <class Fish>
-void HunterStep(Fish& f, float dt) {
+// descent, hunger, then die, hunt or wander.
+template <Hunter F>
+void HunterStep(F& f, float dt) {
   if (f.swim.EntryDescent(dt)) f.FishStatus = fish_status::kIdle;
   HungerCycle(f, dt);
   switch (f.FishStatus) {

@@ -12,9 +12,9 @@
 #include "fish/oscar.h"
 #include "fish/ultravore.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 
 namespace aq {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "fish/fish_life.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/food_cs.h"
 #include "tank/money_cs.h"
 #include "tank/scene_manager_adventure.h"

@@ -8,15 +8,18 @@
 #include "fish/ultravore.h"
 #include "platform/audio.h"
 #include "platform/date.h"
-#include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "shell/pref_keys.h"
 #include "tank/food_cs.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {
+
+static_assert(HungryFish<Guppy_CS>);
+
 namespace {
 
 constexpr std::array<std::string_view, 6> kSwim = {"smallswim_1", "smallswim_1", "smallswim_2",

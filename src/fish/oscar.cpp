@@ -3,13 +3,16 @@
 #include "fish/fish_life.h"
 #include "fish/guppy.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/food_cs.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {
+
+static_assert(Hunter<Oscar_CS>);
+
 namespace {
 constexpr std::string_view kPizza = "VT_Food_pizza(Clone)";
 

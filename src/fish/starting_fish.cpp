@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fish/fish_templates.h"
-#include "platform/engine.h"
 #include "platform/scene.h"
+#include "platform/world.h"
 
 namespace aq {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine.h"
+#include "platform/fade_out.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/time.h"
-#include "tank/fade_out.h"
+#include "platform/world.h"
 
 namespace aq {
 
@@ -34,18 +34,22 @@ void SwimMotion::Glide(Vec2 goal, float s, float dt) {
   owner_->GetTransform().SetPosition(Vec3(GlideStep(Position(), goal, s, dt)));
 }
 
+bool SwimMotion::MayTurn() const { return !turnHeld && !(row_->turnOnlyWhenIdle && IsTurning()); }
+
 void SwimMotion::DoSwim(float dt) {
   const SwimParams& r = *row_;
+  const bool animates = r.animFactor > 0.0f;
   if (r.reversal == Reversal::TurnChance) turnChance += 2.0f * dt;
   if (isReachTargetSwimTo) {
     MoveTarget = ClampToBox(PickWanderTarget());
-    if (r.turnCheck == TurnCheck::AtPick) CheckForRotation(MoveTarget);
+    if (r.turnCheck == TurnCheck::AtPick && MayTurn()) CheckForRotation(MoveTarget);
     isReachTargetSwimTo = false;
   }
-  if (r.swimAnimBeforeGlide) SetSwimSpeed(speed * r.animFactor);
+  if (r.turnCheck == TurnCheck::MoveLeft) FaceByMoveLeft(MoveTarget);
+  if (animates && r.swimAnimBeforeGlide) SetSwimSpeed(speed * r.animFactor);
   Glide(MoveTarget, speed, dt);
-  if (r.turnCheck == TurnCheck::EveryStep) CheckForRotation(MoveTarget);
-  if (!r.swimAnimBeforeGlide) SetSwimSpeed(speed * r.animFactor);
+  if (r.turnCheck == TurnCheck::EveryStep && MayTurn()) CheckForRotation(MoveTarget);
+  if (animates && !r.swimAnimBeforeGlide) SetSwimSpeed(speed * r.animFactor);
   if (DistanceTo(MoveTarget) < r.arrival) isReachTargetSwimTo = true;
 }
 
@@ -83,7 +87,7 @@ Vec2 SwimMotion::ClampToBox(Vec2 t) const {
   const SwimParams& r = *row_;
   if (t.x < -r.boxTestX) t.x = -r.boxSetX;
   if (t.x > r.boxTestX) t.x = r.boxSetX;
-  t.y = std::clamp(t.y, tank_lines::kBoxMinY, tank_lines::kBoxMaxY);
+  if (r.clampY) t.y = std::clamp(t.y, r.boxMinY, r.boxMaxY);
   return t;
 }
 
@@ -107,21 +111,36 @@ void SwimMotion::BeginTurn(bool right) {
     if (row_->playsTurnAnimation && !turnAnimation.empty()) a->Play(turnAnimation);
     a->SetBool("isTurning", true);
   }
+  for (auto& f : turnFollowers)
+    if (Animator* a = f.Get()) a->SetBool("isTurning", true);
   owner_->StartRoutine(right ? WaitAndTurnRight(row_->turnDelay) : WaitAndTurnLeft(row_->turnDelay));
+}
+
+void SwimMotion::EndTurn(bool turned) {
+  owner_->GetTransform().SetTurned(turned);
+  if (Animator* a = anim.Get()) a->SetBool("isTurning", false);
+  for (auto& f : turnFollowers)
+    if (Animator* a = f.Get()) a->SetBool("isTurning", false);
+  if (SceneObject* u = turnUpright.Get()) u->transform.localTurned = owner_->GetTransform().localTurned;
+  if (row_->facing == FacingFlag::AtTurnEnd) isFacingRight = turned;
 }
 
 Routine SwimMotion::WaitAndTurnRight(float seconds) {
   co_await Wait(seconds);
-  owner_->GetTransform().SetTurned(true);
-  if (Animator* a = anim.Get()) a->SetBool("isTurning", false);
-  if (row_->facing == FacingFlag::AtTurnEnd) isFacingRight = true;
+  EndTurn(true);
 }
 
 Routine SwimMotion::WaitAndTurnLeft(float seconds) {
   co_await Wait(seconds);
-  owner_->GetTransform().SetTurned(false);
-  if (Animator* a = anim.Get()) a->SetBool("isTurning", false);
-  if (row_->facing == FacingFlag::AtTurnEnd) isFacingRight = false;
+  EndTurn(false);
+}
+
+void SwimMotion::FaceByMoveLeft(Vec2 point) {
+  Animator* a = anim.Get();
+  if (!a) return;
+  const float x = Position().x;
+  if (point.x > x) a->SetBool("isMoveLeft", false);
+  else if (point.x < x) a->SetBool("isMoveLeft", true);
 }
 
 bool SwimMotion::IsTurning() const {

@@ -1,10 +1,12 @@
 #pragma once
 // The swim motion every creature shares: hold a wander target near itself, glide toward it at
 // the current speed, take a new one on arrival, and turn (a short pending turn, then mirrored)
-// when the target lies behind. Also the three fish motions built on the glide: the entry
+// when the target lies behind; child animators may follow the turn. The pets' motion is a thin
+// layer over it (pets/pet_motion.h). Also the three fish motions built on the glide: the entry
 // descent, the sinking corpse and the fade-out. A creature owns one SwimMotion configured by its
 // row of the swim table and calls it under the game's operation names (DoSwim, ...).
 #include <string>
+#include <vector>
 
 #include "fish/swim_table.h"
 #include "platform/behaviour.h"
@@ -34,6 +36,12 @@ class SwimMotion {
   Ref<SpriteRenderer> renderer;
   // Played when a turn starts, for rows that play a turn animation.
   std::string turnAnimation;
+  // While set, no turn check runs (a singing Meryl, a feeding Zorf).
+  bool turnHeld = false;
+  // Child effects whose animators follow "isTurning" (Amp's charge, Angie's halo, Gumbo's light).
+  std::vector<Ref<Animator>> turnFollowers;
+  // A child that keeps reading the right way round: it copies the creature's turn when a turn ends.
+  Ref<SceneObject> turnUpright;
 
   // One glide: from p toward g at speed s for dt seconds, landing on g when within reach.
   static Vec2 GlideStep(Vec2 p, Vec2 g, float s, float dt);
@@ -49,6 +57,8 @@ class SwimMotion {
   Vec2 ClampToBox(Vec2 target) const;
   // Starts a turn when the point lies behind the creature.
   void CheckForRotation(Vec2 point);
+  // "isMoveLeft" from a point: false when it lies to the right, true to the left, kept when level.
+  void FaceByMoveLeft(Vec2 point);
   Routine WaitAndTurnRight(float seconds);
   Routine WaitAndTurnLeft(float seconds);
   // Starts the repeating "ChangeSpeed": at once, then every 5 or 6 seconds (drawn once).
@@ -74,6 +84,8 @@ class SwimMotion {
  private:
   Vec2 ForwardDraw(Vec2 from, bool right, float lo, float hi) const;
   void BeginTurn(bool right);
+  void EndTurn(bool turned);
+  bool MayTurn() const;
   Behaviour* owner_ = nullptr;  // the creature this helper is a member of
   const SwimParams* row_ = nullptr;
   bool fadeStarted_ = false;

@@ -17,7 +17,9 @@ inline constexpr float kCorpseFloor = -1.88f;  // a dead fish that reaches it fa
 enum class WanderRule { Forward, Free, Floor };
 // What may reverse a forward wander: nothing, a fixed percentage, or the growing turn chance.
 enum class Reversal { None, Percent, TurnChance };
-enum class TurnCheck { Never, AtPick, EveryStep };
+// MoveLeft never rotates: it sets the animation bool "isMoveLeft" toward the target before each
+// glide (a pet that walks both ways in one drawing).
+enum class TurnCheck { Never, AtPick, EveryStep, MoveLeft };
 // Where the facing flag is kept: not at all, set when a turn starts (guards a second turn while
 // one is pending), or set when the turn routine ends.
 enum class FacingFlag { None, AtTurnStart, AtTurnEnd };
@@ -36,13 +38,17 @@ struct SwimParams {
   float initialSpeed = 0.3f;
   bool changesSpeed = true;
   float speedMin = 0.2f, speedMax = 0.5f;
-  float animFactor = 6.0f;  // "_swimSpeed" = speed * animFactor
+  float animFactor = 6.0f;  // "_swimSpeed" = speed * animFactor; 0: never set
   TurnCheck turnCheck = TurnCheck::EveryStep;
   FacingFlag facing = FacingFlag::AtTurnStart;
   float turnDelay = 0.5f;
   bool playsTurnAnimation = false;
   bool swimAnimBeforeGlide = false;
   bool rightTurnInclusive = false;  // a few pets turn right on t.x >= x
+  // The box's rows up and down; a creature on its own line below the box leaves y alone.
+  bool clampY = true;
+  float boxMinY = tank_lines::kBoxMinY, boxMaxY = tank_lines::kBoxMaxY;
+  bool turnOnlyWhenIdle = false;  // no turn check while "isTurning" is set
 };
 
 enum class SwimKind {

@@ -3,12 +3,15 @@
 #include "fish/fish_life.h"
 #include "fish/oscar.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {
+
+static_assert(Hunter<Ultravore_CS>);
+
 namespace {
 // Carnivores outside the virtual tank's own fish, of any size, a sinking corpse included.
 bool IsPrey(const Oscar_CS* o) { return !o->IsDestroyed() && !o->Object().CompareTag("VirtualTankFish"); }

@@ -3,8 +3,8 @@
 #include "minigames/flappy_shell_cs.h"
 #include "minigames/game_control.h"
 #include "minigames/scene_manager_flappy_fish.h"
-#include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/world.h"
 
 namespace aq {
 
@@ -16,7 +16,7 @@ void Bird::OnCreate() {
 }
 
 void Bird::Frame() {
-  if (isDead || !Engine::Current().Input().PressedThisFrame()) return;
+  if (isDead || !Input().PressedThisFrame()) return;
   // Before the start the fish floats weightless: a kick then would carry it off for good.
   SceneManager_FlappyFish* s = sceneManager_FlappyFish.Get();
   if (s && !s->GameStarted) return;

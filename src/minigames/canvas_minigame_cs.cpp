@@ -1,8 +1,8 @@
 #include "minigames/canvas_minigame_cs.h"
 
-#include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
+#include "platform/world.h"
 #include "shell/localized_label.h"
 #include "shell/pref_keys.h"
 #include "shell/scene_flow.h"

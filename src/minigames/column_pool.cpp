@@ -2,10 +2,10 @@
 
 #include "minigames/bird.h"
 #include "minigames/game_control.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "platform/world.h"
 
 namespace aq {
 

@@ -3,9 +3,9 @@
 #include "minigames/scene_manager_minigame.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/game_manager.h"
 
 namespace aq {

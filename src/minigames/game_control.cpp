@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine.h"
 #include "platform/prefs.h"
+#include "platform/world.h"
 #include "shell/pref_keys.h"
 #include "shell/strings.h"
 

@@ -4,9 +4,9 @@
 
 #include "minigames/game_control.h"
 #include "minigames/shell_fishing.h"
-#include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/sim_hooks.h"
+#include "platform/world.h"
 #include "shell/pref_keys.h"
 
 namespace aq {

@@ -4,10 +4,10 @@
 
 #include "minigames/scene_manager_minigame.h"
 #include "platform/camera.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
+#include "platform/world.h"
 #include "shell/pref_keys.h"
 #include "shell/scene_flow.h"
 #include "shell/strings.h"

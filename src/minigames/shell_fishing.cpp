@@ -6,11 +6,11 @@
 #include <string>
 
 #include "minigames/flappy_shell_cs.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/world.h"
 #include "shell/scene_flow.h"
 #include "shell/strings.h"
 

@@ -17,13 +17,8 @@ enum class PetPlacement {
   None,    // keeps the point where it was created
 };
 
-// When a pet runs its turn check while wandering.
-enum class PetTurnCheck {
-  Never,
-  AtPick,     // on each new wander target
-  EveryStep,  // after every glide
-  MoveLeft,   // does not rotate: sets the animation bool "isMoveLeft" before each glide
-};
+// When a pet runs its turn check while wandering: the swim motion's own choices.
+using PetTurnCheck = TurnCheck;
 
 struct PetRow {
   std::string_view name;       // template name, lower case

@@ -4,9 +4,9 @@
 // the best only when strictly better, so the first one found wins a tie. Nothing qualifies: null.
 #include <string_view>
 
-#include "platform/engine.h"
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/world.h"
 
 namespace aq::pet_search {
 

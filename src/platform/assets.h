@@ -23,6 +23,7 @@ struct SpriteSheet {
   std::string name;
   std::string imagePath;
   int width = 0, height = 0;
+  bool broken = false;  // its picture was found unusable at load (and said so): never decoded
 };
 
 // A sequence of frames played at a rate.
@@ -39,13 +40,19 @@ struct AudioClip {
   std::string path;
   float length = 0.0f;
   bool music = false;
+  bool broken = false;  // its file was found unusable at load (and said so): never played
 };
 
 class Assets {
  public:
-  // Reads every sheet index and the audio index under dir (default: the build's asset dir).
-  // Missing files leave the lists empty; the game still runs (headless tests need no art).
-  static void Load(const std::string& dir = "");
+  // Reads every sheet index and the audio index under dir, through Files(). Without a dir the
+  // folder "assets" beside the program is used, else the build's. Each asset that cannot be used
+  // logs its path and why, once. False when the folder is missing or holds no usable art or
+  // sound index: Problem() then says so in one line.
+  static bool Load(const std::string& dir = "");
+  static const std::string& Problem();
+  // Where Load looks, in order.
+  static std::vector<std::string> Candidates();
   static const std::string& Dir();
   static const Sprite* GetSprite(std::string_view name);
   static const AnimationClip* GetClip(std::string_view name);
@@ -56,6 +63,9 @@ class Assets {
   static const AnimationClip* AddClip(AnimationClip c);
   static const AudioClip* AddAudio(AudioClip c);
   static size_t SpriteCount();
+  // Forgets everything loaded, for tests that load a folder of their own. Pointers handed out
+  // before are dangling after it.
+  static void Clear();
 };
 
 }  // namespace aq

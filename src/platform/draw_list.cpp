@@ -75,6 +75,50 @@ void DrawList::Build(Engine& engine) {
   MakeBatches();
 }
 
+namespace {
+// FNV-1a over the values, so equal frames give equal digests whatever the struct padding holds.
+struct Digester {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void Value(T v) { Bytes(&v, sizeof v); }
+  void Floats(const float* f, size_t n) { Bytes(f, n * sizeof(float)); }
+};
+}  // namespace
+
+uint64_t DrawList::Digest() const {
+  Digester d;
+  d.Value(Camera::ScreenWidth());
+  d.Value(Camera::ScreenHeight());
+  const float clear[] = {clearColor.r, clearColor.g, clearColor.b, clearColor.a};
+  d.Floats(clear, 4);
+  for (const DrawItem& it : items_) {
+    d.Value(static_cast<int>(it.kind));
+    d.Value(it.sheet);
+    const float f[] = {it.src.x, it.src.y, it.src.w, it.src.h, it.pos.x, it.pos.y, it.size.x, it.size.y,
+                       it.pivot.x, it.pivot.y, it.rotation, it.color.r, it.color.g, it.color.b, it.color.a};
+    d.Floats(f, std::size(f));
+    d.Value(static_cast<int>(it.mirrorX) | static_cast<int>(it.mirrorY) << 1);
+    if (it.kind == DrawKind::Sliced) {
+      d.Floats(it.srcBorder, 4);
+      d.Floats(it.dstBorder, 4);
+    }
+    if (it.kind != DrawKind::Text) continue;
+    const DrawText& t = texts_[it.text];
+    d.Bytes(t.text.data(), t.text.size());
+    d.Value(t.text.size());
+    d.Bytes(t.composition.data(), t.composition.size());
+    d.Value(t.composition.size());
+    const float g[] = {t.box.x, t.box.y, t.box.w, t.box.h, t.pixelSize, t.color.r, t.color.g, t.color.b, t.color.a};
+    d.Floats(g, std::size(g));
+    d.Value(static_cast<int>(t.align) | t.bold << 4 | t.outline << 5 | t.caret << 6);
+  }
+  return d.h;
+}
+
 // Everything under an opaque quad that fills the window (a splash, a fade at full black) cannot
 // show, so it is neither painted nor made to load its sheets.
 void DrawList::DropHidden() {

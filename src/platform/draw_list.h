@@ -94,6 +94,8 @@ class DrawList {
   size_t WorldCount() const { return worldCount_; }
   // Items dropped because an opaque quad over the whole window hides them.
   size_t HiddenCount() const { return hidden_; }
+  // A cheap digest of everything the list paints: equal digests, equal frames.
+  uint64_t Digest() const;
 
  private:
   struct WorldKey {

@@ -1,6 +1,6 @@
 #pragma once
-// The engine: owns every object, runs the loop, serves searches. Game code uses the free
-// functions below; tools and tests drive an Engine directly.
+// The engine: owns every object, runs the loop, serves searches. Backends, tools and tests drive
+// an Engine directly; game code sees only platform/world.h.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/world.h"
 
 namespace aq {
 
@@ -19,61 +20,6 @@ class PhysicsWorld;
 class InputRouter;
 class RenderList;
 struct PointerEvent;
-
-// Iterates live objects of one tag (active ones only) in creation order, without allocating.
-// Tags may change during the walk: each object is visited at most once, if it has the tag when
-// the walk reaches its place in creation order.
-class ObjectRange {
- public:
-  class Iterator {
-   public:
-    Iterator(const std::vector<SceneObject*>* v, size_t i) : v_(v), i_(i) { Skip(); }
-    SceneObject* operator*() const { return (*v_)[i_]; }
-    Iterator& operator++() { Advance(); Skip(); return *this; }
-    bool operator!=(const Iterator&) const { return v_ && i_ < v_->size(); }
-   private:
-    void Skip();
-    void Advance();
-    const std::vector<SceneObject*>* v_;
-    size_t i_;
-    uint64_t lastSerial_ = 0;  // creation serial of the object visited last
-  };
-  explicit ObjectRange(const std::vector<SceneObject*>* v) : v_(v) {}
-  Iterator begin() const { return {v_, 0}; }
-  Iterator end() const { return {v_, SIZE_MAX}; }
-  size_t Count() const;
-  SceneObject* First() const { auto it = begin(); return it != end() ? *it : nullptr; }
-
- private:
-  const std::vector<SceneObject*>* v_;
-};
-
-// Iterates live components of one class on active objects, in creation order.
-template <class T>
-class ComponentRange {
- public:
-  class Iterator {
-   public:
-    Iterator(const std::vector<Component*>* v, size_t i) : v_(v), i_(i) { Skip(); }
-    T* operator*() const { return static_cast<T*>((*v_)[i_]); }
-    Iterator& operator++() { ++i_; Skip(); return *this; }
-    bool operator!=(const Iterator&) const { return v_ && i_ < v_->size(); }
-   private:
-    void Skip() {
-      while (v_ && i_ < v_->size() && ((*v_)[i_]->IsDestroyed() || !(*v_)[i_]->Object().ActiveInHierarchy())) ++i_;
-    }
-    const std::vector<Component*>* v_;
-    size_t i_;
-  };
-  explicit ComponentRange(const std::vector<Component*>* v) : v_(v) {}
-  Iterator begin() const { return {v_, 0}; }
-  Iterator end() const { return {v_, SIZE_MAX}; }
-  size_t Count() const { size_t n = 0; for (auto it = begin(); it != end(); ++it) ++n; return n; }
-  T* First() const { auto it = begin(); return it != end() ? *it : nullptr; }
-
- private:
-  const std::vector<Component*>* v_;
-};
 
 struct EngineStats {
   uint64_t physicsSteps = 0;
@@ -218,6 +164,16 @@ class Engine {
   std::vector<Handle> pendingCreate_;
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // finished entries, reused
+  struct SweepScratch {
+    std::vector<SceneObject*> deadObjects, objects;
+    std::vector<Component*> deadComponents, components;
+    std::vector<bool> types;
+    std::vector<const std::string*> tags;
+    std::vector<const Entity*> gone;
+  };
+  SweepScratch sweepScratch_;
+  size_t cancelledTimers_ = 0;  // timers ended since they were last swept out
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<SceneObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;
@@ -236,33 +192,5 @@ class Engine {
   std::unique_ptr<InputRouter> input_;
   Engine* previous_ = nullptr;
 };
-
-// ---- The game's view of the engine ----
-
-SceneObject* Instantiate(const Template& t, Vec3 position = {}, float rotation = 0.0f);
-// Copies a template under a parent, keeping the template's own local placement.
-SceneObject* Instantiate(const Template& t, SceneObject& parent);
-SceneObject* Instantiate(const Template& t, Vec3 position, float rotation, SceneObject* parent);
-// By registered name; logs and returns null when no such template exists.
-SceneObject* Instantiate(std::string_view templateName, Vec3 position = {}, float rotation = 0.0f);
-SceneObject& CreateObject(std::string_view name, SceneObject* parent = nullptr);
-void Destroy(SceneObject* o);
-void Destroy(SceneObject* o, double delaySeconds);
-void Destroy(Component* c);
-void CancelDestroy(SceneObject* o);
-void DontDestroyOnLoad(SceneObject* o);
-
-SceneObject* Find(std::string_view name);
-SceneObject* FindWithTag(std::string_view tag);
-ObjectRange FindAllWithTag(std::string_view tag);
-size_t CountWithTag(std::string_view tag);
-template <class T>
-ComponentRange<T> FindAll() {
-  return ComponentRange<T>(Engine::Current().ClassList(ComponentTypeId<T>()));
-}
-template <class T>
-T* FindObject() {
-  return FindAll<T>().First();
-}
 
 }  // namespace aq

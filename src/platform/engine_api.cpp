@@ -58,6 +58,9 @@ SceneObject* Find(std::string_view name) { return Engine::Current().FindByName(n
 SceneObject* FindWithTag(std::string_view tag) { return ObjectRange(Engine::Current().TagList(tag)).First(); }
 ObjectRange FindAllWithTag(std::string_view tag) { return ObjectRange(Engine::Current().TagList(tag)); }
 size_t CountWithTag(std::string_view tag) { return FindAllWithTag(tag).Count(); }
+const std::vector<Component*>* ClassList(uint32_t typeId) { return Engine::Current().ClassList(typeId); }
+const std::vector<SceneObject*>& AllObjects() { return Engine::Current().AllObjects(); }
+InputRouter& Input() { return Engine::Current().Input(); }
 
 // ---- Time ----
 

@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
+#include "platform/prefs.h"
 
 namespace aq {
 
@@ -110,7 +111,10 @@ void Engine::AddTimer(Behaviour& owner, std::string_view name, double delay, dou
 
 void Engine::CancelTimers(const Behaviour& owner, std::string_view name, bool all) {
   for (auto& t : timers_)
-    if (t->owner == owner.GetHandle() && (all || t->name == name)) t->cancelled = true;
+    if (!t->cancelled && t->owner == owner.GetHandle() && (all || t->name == name)) {
+      t->cancelled = true;
+      ++cancelledTimers_;
+    }
 }
 
 bool Engine::HasTimer(const Behaviour& owner, std::string_view name) const {
@@ -138,25 +142,63 @@ void Engine::RunTimers() {
   std::sort(scratch_.begin(), scratch_.end(), [&](size_t a, size_t b) {
     return timers_[a]->due != timers_[b]->due ? timers_[a]->due < timers_[b]->due : timers_[a]->seq < timers_[b]->seq;
   });
-  bool any = !scratch_.empty();
   for (size_t k = 0; k < scratch_.size(); ++k) {
     Timer* t = timers_[scratch_[k]].get();
     if (t->cancelled) continue;
     if (!Resolve(t->owner)) {
       t->cancelled = true;
+      ++cancelledTimers_;
       continue;
     }
-    if (t->period < 0) t->cancelled = true;
-    else t->due += t->period;
+    if (t->period < 0) {
+      t->cancelled = true;
+      ++cancelledTimers_;
+    } else {
+      t->due += t->period;
+    }
     // Timers are boxed and only swept below, so calling in place is safe when the call cancels
     // or adds timers; no copy of the function per call.
     t->fn();
   }
-  if (any || timers_.size() > 64)
+  // Only when something ended: with a crowd, some timer fires every frame.
+  if (cancelledTimers_ > 0) {
+    cancelledTimers_ = 0;
     std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return t->cancelled || !Resolve(t->owner); });
+  }
 }
 
 // ---- routines ----
+
+namespace {
+constexpr size_t kFrameGrain = 64;
+constexpr size_t kFrameClasses = 32;  // frames up to 2 KiB are recycled, bigger ones are rare
+struct FreeFrame {
+  FreeFrame* next;
+};
+thread_local FreeFrame* t_freeFrames[kFrameClasses] = {};
+}  // namespace
+
+void* AllocateRoutineFrame(std::size_t size) {
+  const size_t c = (size + kFrameGrain - 1) / kFrameGrain;
+  if (c == 0 || c > kFrameClasses) return ::operator new(size);
+  FreeFrame*& head = t_freeFrames[c - 1];
+  if (FreeFrame* f = head) {
+    head = f->next;
+    return f;
+  }
+  return ::operator new(c * kFrameGrain);
+}
+
+void FreeRoutineFrame(void* p, std::size_t size) noexcept {
+  const size_t c = (size + kFrameGrain - 1) / kFrameGrain;
+  if (c == 0 || c > kFrameClasses) {
+    ::operator delete(p);
+    return;
+  }
+  auto* f = static_cast<FreeFrame*>(p);
+  f->next = t_freeFrames[c - 1];
+  t_freeFrames[c - 1] = f;
+}
 
 void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
@@ -167,7 +209,14 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
 }
 
 RoutineId Engine::AddRoutine(Behaviour& owner, Routine r) {
-  auto e = std::make_unique<RoutineEntry>();
+  std::unique_ptr<RoutineEntry> e;
+  if (!spareRoutines_.empty()) {
+    e = std::move(spareRoutines_.back());
+    spareRoutines_.pop_back();
+    *e = RoutineEntry{};
+  } else {
+    e = std::make_unique<RoutineEntry>();
+  }
   e->owner = owner.GetHandle();
   e->h = r.Release();
   e->id = nextRoutineId_++;
@@ -221,24 +270,36 @@ void Engine::RunRoutines() {
 }
 
 void Engine::PruneRoutines() {
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
-    if (!r->stopped || r->running) return false;
-    r->h.destroy();
-    return true;
-  });
+  size_t kept = 0;
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    std::unique_ptr<RoutineEntry>& r = routines_[i];
+    if (r->stopped && !r->running) {
+      r->h.destroy();
+      spareRoutines_.push_back(std::move(r));
+    } else {
+      if (kept != i) routines_[kept] = std::move(r);
+      ++kept;
+    }
+  }
+  routines_.resize(kept);
 }
 
 // ---- removal ----
 
 void Engine::Sweep() {
   if (doomedObjects_.empty() && doomedComponents_.empty()) return;
-  std::vector<SceneObject*> deadObjects;
-  std::vector<Component*> deadComponents;
+  // The lists are kept between sweeps so a steady frame does not allocate them (a sweep started
+  // from a removal hook finds them taken and makes its own).
+  SweepScratch s = std::move(sweepScratch_);
+  std::vector<SceneObject*>& deadObjects = s.deadObjects;
+  std::vector<Component*>& deadComponents = s.deadComponents;
+  std::vector<SceneObject*>& objs = s.objects;
+  std::vector<Component*>& comps = s.components;
   // Removal hooks may remove more; run until nothing new is doomed.
   while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
-    std::vector<SceneObject*> objs;
+    objs.clear();
     objs.swap(doomedObjects_);
-    std::vector<Component*> comps;
+    comps.clear();
     comps.swap(doomedComponents_);
     for (Component* c : comps) {
       if (c->owner_->destroyed_) continue;  // goes with its object
@@ -257,14 +318,44 @@ void Engine::Sweep() {
     if (!Resolve(r->owner)) r->stopped = true;
   PruneRoutines();
   std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return !Resolve(t->owner); });
-  auto dead = [](const Entity* e) { return e->IsDestroyed(); };
+  // Only the indexes that held something removed are compacted, and against a sorted list of
+  // what was removed: with a big crowd a coin goes every frame, and reading every entity of every
+  // list to ask would miss the cache on each.
+  std::vector<bool>& types = s.types;
+  types.assign(classIndex_.size(), false);
+  std::vector<const std::string*>& tags = s.tags;
+  tags.clear();
+  std::vector<const Entity*>& gone = s.gone;
+  gone.clear();
+  bool behaviours = false;
+  auto mark = [&](Component* c) {
+    if (c->typeId_ < types.size()) types[c->typeId_] = true;
+    behaviours |= c->isBehaviour_;
+    gone.push_back(c);
+  };
+  auto markObject = [&](auto& self, SceneObject* o) -> void {
+    bool known = false;
+    for (const std::string* t : tags) known = known || *t == o->tag_;
+    if (!known) tags.push_back(&o->tag_);
+    gone.push_back(o);
+    for (Component* c : o->components_) mark(c);
+    for (SceneObject* child : o->children_) self(self, child);
+  };
+  for (Component* c : deadComponents) mark(c);
+  for (SceneObject* o : deadObjects) markObject(markObject, o);
+  std::sort(gone.begin(), gone.end(), std::less<const Entity*>());
+  auto dead = [&gone](const Entity* e) { return std::binary_search(gone.begin(), gone.end(), e, std::less<const Entity*>()); };
   std::erase_if(objects_, dead);
-  for (auto& [tag, list] : tagIndex_) std::erase_if(list, dead);
-  for (auto& list : classIndex_) std::erase_if(list, dead);
-  std::erase_if(fixedList_, dead);
-  std::erase_if(frameList_, dead);
-  std::erase_if(lateList_, dead);
-  std::erase_if(pointerList_, dead);
+  for (const std::string* t : tags)
+    if (auto it = tagIndex_.find(*t); it != tagIndex_.end()) std::erase_if(it->second, dead);
+  for (size_t i = 0; i < types.size(); ++i)
+    if (types[i]) std::erase_if(classIndex_[i], dead);
+  if (behaviours) {
+    std::erase_if(fixedList_, dead);
+    std::erase_if(frameList_, dead);
+    std::erase_if(lateList_, dead);
+    std::erase_if(pointerList_, dead);
+  }
   std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !Resolve(d.object); });
   for (Component* c : deadComponents) {
     std::erase(c->owner_->components_, c);
@@ -273,6 +364,13 @@ void Engine::Sweep() {
   }
   for (SceneObject* o : deadObjects) FreeObject(o);
   stats_.liveObjects = objects_.size();
+  deadObjects.clear();
+  deadComponents.clear();
+  objs.clear();
+  comps.clear();
+  tags.clear();
+  gone.clear();
+  sweepScratch_ = std::move(s);
 }
 
 void Engine::FinishComponent(Component& c) {
@@ -341,6 +439,8 @@ void Engine::RemoveRoots(F&& doomed) {
 
 void Engine::DoSceneLoad(const SceneDef& def) {
   if (activeScene_) sceneUnloaded.Fire(activeScene_->name);
+  // Progress that the disk refused earlier gets another chance at every scene change.
+  Prefs::Retry();
   // Sweeping also drops the timed removals of the objects it removed; survivors keep theirs.
   RemoveRoots([](const SceneObject& o) { return !o.dontDestroyOnLoad_; });
   input_->Reset();

@@ -4,6 +4,7 @@ namespace aq {
 namespace {
 const std::vector<std::string> kCodes = {"en", "ja", "ko", "th", "vi", "es"};
 std::string g_selected = "en";
+bool g_pinned = false;
 }  // namespace
 
 const std::vector<std::string>& Locales::Available() { return kCodes; }
@@ -18,5 +19,13 @@ bool Locales::Select(std::string_view code) {
   g_selected = std::string(code);
   return true;
 }
+
+bool Locales::Pin(std::string_view code) {
+  if (code.empty()) return !(g_pinned = false);
+  if (!Select(code)) return false;
+  g_pinned = true;
+  return true;
+}
+bool Locales::Pinned() { return g_pinned; }
 
 }  // namespace aq

@@ -14,6 +14,10 @@ class Locales {
   static const std::string& Selected();
   // Selects a known code; returns false and keeps the current one otherwise.
   static bool Select(std::string_view code);
+  // A locale given on the command line: selected, and the stored choice does not replace it
+  // this run. An empty code lifts the pin.
+  static bool Pin(std::string_view code);
+  static bool Pinned();
 };
 
 }  // namespace aq

@@ -143,6 +143,7 @@ void PhysicsWorld::RemoveBody(Body* b) {
 }
 
 void PhysicsWorld::SyncBodies() {
+  bool continuous = false;
   for (Body* b : bodies_) {
     if (b->IsDestroyed()) continue;
     Transform& t = b->GetTransform();
@@ -172,12 +173,14 @@ void PhysicsWorld::SyncBodies() {
       b->pendingForce_ = {};
       continue;
     }
+    if (b->type == BodyType::Dynamic && b->continuous) continuous = true;
     const bool moved = !b->hasWritten_ || pos != b->lastWritten_ || rot != b->lastWrittenRot_;
     if (b->type != BodyType::Dynamic || moved) body->SetTransform({pos.x, pos.y}, rot * kDeg2Rad);
     if (b->type == BodyType::Dynamic && (b->pendingForce_.x != 0.0f || b->pendingForce_.y != 0.0f))
       body->ApplyForceToCenter({b->pendingForce_.x, b->pendingForce_.y}, true);
     b->pendingForce_ = {};
   }
+  if (world_->GetContinuousPhysics() != continuous) world_->SetContinuousPhysics(continuous);
   for (Collider* c : colliders_)
     if (!c->IsDestroyed()) SyncCollider(*c);
   // Mass is the body's setting, whatever its shapes.
@@ -245,7 +248,16 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   bool same = c.fixture_ && c.fixtureBody_ == target;
   for (int i = 0; i < 14 && same; ++i) same = std::fabs(key[i] - c.shapeKey_[i]) < 1e-5f;
   if (same) same = c.fixture_->IsSensor() == c.isTrigger;
-  if (same) return;
+  if (same) {
+    const b2Filter& f = c.fixture_->GetFilterData();
+    if (f.categoryBits != c.category || f.maskBits != c.mask) {
+      b2Filter nf = f;
+      nf.categoryBits = c.category;
+      nf.maskBits = c.mask;
+      c.fixture_->SetFilterData(nf);
+    }
+    return;
+  }
   if (c.fixture_ && c.fixtureBody_) c.fixtureBody_->DestroyFixture(c.fixture_);
   std::copy(key, key + 14, c.shapeKey_);
   b2FixtureDef fd;
@@ -253,6 +265,8 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   fd.friction = c.friction;
   fd.restitution = c.bounciness;
   fd.density = 1.0f;
+  fd.filter.categoryBits = c.category;
+  fd.filter.maskBits = c.mask;
   fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   b2CircleShape circle;
   b2PolygonShape poly;
@@ -326,7 +340,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
     world_->QueryAABB(&q, f->GetAABB(0));
     for (b2Fixture* g : candidates) {
       Collider* other = ColliderOf(g);
-      if (!other || other->IsDestroyed() || g->GetBody() == f->GetBody()) continue;
+      if (!other || other->IsDestroyed() || g->GetBody() == f->GetBody() || !c->Meets(*other)) continue;
       if (!g->GetBody()->IsEnabled()) continue;
       if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
         continue;

@@ -1,5 +1,6 @@
 #pragma once
 // 2D physics on Box2D: bodies and colliders as components, contacts reported after each step.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,9 @@ class Body final : public Component {
   float linearDamping = 0.0f;
   float angularDamping = 0.05f;
   bool fixedRotation = false;
+  // Time-of-impact solving against thin or fast shapes; slow pieces can do without it, and the
+  // world skips it altogether while no simulated dynamic body asks for it.
+  bool continuous = true;
 
   float GravityScale() const { return gravityScale_; }
   void SetGravityScale(float g);
@@ -66,7 +70,12 @@ class Collider final : public Component {
   bool isTrigger = false;
   float friction = 0.4f;
   float bounciness = 0.0f;
+  // Filtering: two colliders meet (touch or overlap) only when each one's mask holds the
+  // other's category. Everything is in category 1 and meets everything by default.
+  uint16_t category = 1;
+  uint16_t mask = 0xFFFF;
 
+  bool Meets(const Collider& o) const { return (mask & o.category) != 0 && (o.mask & category) != 0; }
   void SetBox(Vec2 s, Vec2 off = {}) { shape = ColliderShape::Box; size = s; offset = off; }
   void SetCircle(float r, Vec2 off = {}) { shape = ColliderShape::Circle; radius = r; offset = off; }
   // Exact test in world space (mirroring, rotation and scale included).

@@ -7,7 +7,11 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -33,18 +37,47 @@ constexpr const char* kSchema =
 
 enum Type { kInt = 1, kFloat = 2, kString = 3 };
 
+// One stored value; a float keeps its exact bits in ival.
+struct Value {
+  Type type = kInt;
+  int64_t ival = 0;
+  std::string sval;
+};
+using Cache = std::map<std::string, Value, std::less<>>;
+
+// The old state of a key, to put back when a batch is dropped.
+struct Undo {
+  std::string key;
+  std::optional<Value> old;
+};
+
+struct Bounds {
+  double lo = 0, hi = 0, nanValue = 0;
+  bool logged = false;
+};
+
 struct Store {
-  sqlite3* db = nullptr;
-  std::string path;  // empty in memory
-  sqlite3_stmt* get = nullptr;
+  sqlite3* db = nullptr;  // null in memory, and while a store could only be read
+  std::string path;       // the file store, also while it cannot be written
+  bool live = false;
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* del = nullptr;
-  sqlite3_stmt* delAll = nullptr;
+  Cache values;
+  std::set<std::string, std::less<>> pending;  // keys whose value the file does not hold yet
+  std::set<std::string, std::less<>> batchKeys;
+  std::vector<Undo> undo;
   int batchDepth = 0;
-  uint64_t epoch = 1;  // moves on whenever the outer transaction ends or the store closes
-  bool writeFailing = false;
+  uint64_t epoch = 1;  // moves on whenever the outer batch ends or the store closes
+  bool failing = false;
+  bool reopen = false;  // the file was only read at open: try it for writing at Retry
 };
 Store g;
+int g_failures = 0;
+
+std::map<std::string, Bounds, std::less<>>& AllBounds() {
+  static std::map<std::string, Bounds, std::less<>> b;
+  return b;
+}
 
 enum class Verdict { Ok, Missing, Corrupt, Unusable };
 
@@ -52,7 +85,34 @@ struct Attempt {
   Verdict verdict = Verdict::Ok;
   sqlite3* db = nullptr;
   std::string why;
+  std::optional<Cache> salvage;  // values of a store that is moved aside for extra objects
 };
+
+// Reads every row of our table into values; false (with the code) on any error.
+bool ReadAll(sqlite3* db, Cache& values, int& rc) {
+  values.clear();
+  sqlite3_stmt* st = nullptr;
+  rc = sqlite3_prepare_v2(db, "SELECT key, type, ival, sval FROM prefs", -1, &st, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+    rc = SQLITE_OK;
+    const unsigned char* k = sqlite3_column_text(st, 0);
+    const int type = sqlite3_column_int(st, 1);
+    if (!k || type < kInt || type > kString) continue;
+    Value v;
+    v.type = static_cast<Type>(type);
+    v.ival = sqlite3_column_int64(st, 2);
+    if (v.type == kString) {
+      const unsigned char* t = sqlite3_column_text(st, 3);
+      v.sval.assign(t ? reinterpret_cast<const char*>(t) : "", sqlite3_column_bytes(st, 3));
+    }
+    values.insert_or_assign(std::string(reinterpret_cast<const char*>(k),
+                                        sqlite3_column_bytes(st, 0)),
+                            std::move(v));
+  }
+  sqlite3_finalize(st);
+  if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  return rc == SQLITE_OK;
+}
 
 std::string Quote(const std::string& p) { return "'" + p + "'"; }
 
@@ -66,6 +126,8 @@ Verdict FromCode(int rc) {
     case SQLITE_IOERR:
     case SQLITE_PERM:
     case SQLITE_INTERRUPT:
+    case SQLITE_CANTOPEN:  // e.g. a log beside the store that cannot be opened: the store is fine
+    case SQLITE_PROTOCOL:
       return Verdict::Unusable;  // the file may be fine: never move a save aside for these
     default:
       return Verdict::Corrupt;
@@ -108,6 +170,87 @@ bool Configure(sqlite3* db, int& rc, std::string& why) {
   return true;
 }
 
+enum class Access { ReadWrite, ReadOnly, Immutable };
+
+// A file: URI for path, so it can carry options.
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      uri += buf;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + query;
+}
+
+// Opens a file that exists and checks that it is one of our stores. Immutable reads the file
+// alone, with no lock and no -shm, so a save on a full disk can still be read.
+Attempt CheckStore(const std::string& path, Access access) {
+  Attempt a;
+  const bool readOnly = access != Access::ReadWrite;
+  int rc = access == Access::Immutable
+               ? sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &a.db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+               : sqlite3_open_v2(path.c_str(), &a.db,
+                                 readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+  auto fail = [&](Verdict v, std::string why) {
+    CloseDb(a.db);
+    Attempt f{v, nullptr, std::move(why), std::move(a.salvage)};
+    return f;
+  };
+  if (rc != SQLITE_OK) {
+    return fail(FromCode(rc) == Verdict::Unusable ? Verdict::Unusable : Verdict::Corrupt,
+                std::string("cannot be opened (") + sqlite3_errstr(rc) + ")");
+  }
+  if (!readOnly && sqlite3_db_readonly(a.db, "main") == 1)
+    return fail(Verdict::Unusable, "is read-only");
+
+  sqlite3_busy_timeout(a.db, 2000);
+  std::vector<std::string> rows;
+  // Check before configuring: switching a foreign file to WAL would already change it.
+  if (!QueryTexts(a.db, "PRAGMA quick_check", rows, rc)) {
+    return fail(FromCode(rc), std::string("cannot be checked (") + sqlite3_errmsg(a.db) + ")");
+  }
+  if (rows.size() != 1 || rows[0] != "ok") {
+    return fail(Verdict::Corrupt,
+                "fails its check (" + (rows.empty() ? "no result" : rows[0]) + ")");
+  }
+  // Ours only: our stamp, our version and exactly the table we create, with nothing beside it
+  // (a trigger or a view could swallow or reshape every write without SQLite seeing damage).
+  std::vector<std::string> id, version, table, others;
+  if (!QueryTexts(a.db, "PRAGMA application_id", id, rc) ||
+      !QueryTexts(a.db, "PRAGMA user_version", version, rc) ||
+      !QueryTexts(a.db, "SELECT sql FROM sqlite_master WHERE name = 'prefs' AND type = 'table'",
+                  table, rc) ||
+      !QueryTexts(a.db,
+                  "SELECT type || ' ' || name FROM sqlite_master WHERE name <> 'prefs' "
+                  "ORDER BY name",
+                  others, rc)) {
+    return fail(FromCode(rc), std::string("cannot be read (") + sqlite3_errmsg(a.db) + ")");
+  }
+  using Rows = std::vector<std::string>;
+  if (id != Rows{std::to_string(kApplicationId)} ||
+      version != Rows{std::to_string(kSchemaVersion)} || table != Rows{kSchema}) {
+    return fail(Verdict::Corrupt, "is not a save store");
+  }
+  if (!others.empty()) {
+    // Our table is intact: its values move over into the fresh store.
+    Cache values;
+    if (ReadAll(a.db, values, rc)) a.salvage = std::move(values);
+    return fail(Verdict::Corrupt, "holds more than a save store (" + others[0] +
+                                      (others.size() > 1 ? ", ..." : "") + ")");
+  }
+  std::string why;
+  if (!readOnly && !Configure(a.db, rc, why)) {
+    return fail(FromCode(rc), "cannot be used (" + why + ")");
+  }
+  return a;
+}
+
 // Opens an existing file and checks that it is one of our stores.
 Attempt OpenExisting(const std::string& path) {
   Attempt a;
@@ -119,47 +262,23 @@ Attempt OpenExisting(const std::string& path) {
   if (st.type() != fs::file_type::regular) return {Verdict::Corrupt, nullptr, "is not a file"};
   if (fs::file_size(path, ec) == 0 && !ec) return {Verdict::Corrupt, nullptr, "is empty"};
 
-  int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE, nullptr);
-  auto fail = [&](Verdict v, std::string why) {
-    CloseDb(a.db);
-    return Attempt{v, nullptr, std::move(why)};
-  };
-  if (rc != SQLITE_OK) {
-    return fail(Verdict::Corrupt, std::string("cannot be opened (") + sqlite3_errstr(rc) + ")");
-  }
-  if (sqlite3_db_readonly(a.db, "main") == 1) return fail(Verdict::Unusable, "is read-only");
-
-  // Check before configuring: switching a foreign file to WAL would already change it.
-  sqlite3_busy_timeout(a.db, 2000);
-  std::vector<std::string> rows;
-  if (!QueryTexts(a.db, "PRAGMA quick_check", rows, rc)) {
-    return fail(FromCode(rc), std::string("cannot be checked (") + sqlite3_errmsg(a.db) + ")");
-  }
-  if (rows.size() != 1 || rows[0] != "ok") {
-    return fail(Verdict::Corrupt,
-                "fails its check (" + (rows.empty() ? "no result" : rows[0]) + ")");
-  }
-  // Ours only: our stamp, our version and exactly the table we create.
-  std::vector<std::string> id, version, table;
-  if (!QueryTexts(a.db, "PRAGMA application_id", id, rc) ||
-      !QueryTexts(a.db, "PRAGMA user_version", version, rc) ||
-      !QueryTexts(a.db, "SELECT sql FROM sqlite_master WHERE name = 'prefs'", table, rc)) {
-    return fail(FromCode(rc), std::string("cannot be read (") + sqlite3_errmsg(a.db) + ")");
-  }
-  using Rows = std::vector<std::string>;
-  if (id != Rows{std::to_string(kApplicationId)} ||
-      version != Rows{std::to_string(kSchemaVersion)} || table != Rows{kSchema}) {
-    return fail(Verdict::Corrupt, "is not a save store");
-  }
-  std::string why;
-  if (!Configure(a.db, rc, why)) return fail(FromCode(rc), "cannot be used (" + why + ")");
-  return a;
+  return CheckStore(path, Access::ReadWrite);
 }
 
 void SyncDirectory(const fs::path& dir) {
 #if defined(__unix__) || defined(__APPLE__)
   // Makes the rename itself survive power loss; a killed process needs nothing more.
   int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+#endif
+}
+
+void SyncFile(const std::string& path) {
+#if defined(__unix__) || defined(__APPLE__)
+  int fd = ::open(path.c_str(), O_RDONLY);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
@@ -187,9 +306,12 @@ bool CreateFresh(const std::string& path, std::string& why) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) {
-    std::string sql = "PRAGMA application_id=" + std::to_string(kApplicationId) +
-                      ";PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";" + kSchema +
-                      ";PRAGMA journal_mode=WAL";
+    // One transaction in the log: the stamp, the version and the table cost one sync, not
+    // a journal's two for each.
+    // Unsynced while it is built: it is synced once as a whole below, before it takes its name.
+    std::string sql = "PRAGMA synchronous=OFF;PRAGMA journal_mode=WAL;BEGIN;PRAGMA application_id=" +
+                      std::to_string(kApplicationId) + ";PRAGMA user_version=" +
+                      std::to_string(kSchemaVersion) + ";" + kSchema + ";COMMIT";
     rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   }
   why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -198,6 +320,7 @@ bool CreateFresh(const std::string& path, std::string& why) {
     fs::remove(tmp, ec);
     return false;
   }
+  SyncFile(tmp);
   fs::rename(tmp, path, ec);
   if (ec) {
     why = ec.message();
@@ -237,38 +360,39 @@ bool Prepare(sqlite3* db) {
   auto prep = [&](const char* sql, sqlite3_stmt** st) {
     return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) == SQLITE_OK;
   };
-  return prep("SELECT type, ival, sval FROM prefs WHERE key = ?1", &g.get) &&
-         prep(
+  return prep(
              "INSERT OR REPLACE INTO prefs(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)",
              &g.put) &&
-         prep("DELETE FROM prefs WHERE key = ?1", &g.del) && prep("DELETE FROM prefs", &g.delAll);
+         prep("DELETE FROM prefs WHERE key = ?1", &g.del);
 }
 
-void Install(sqlite3* db, const std::string& path) {
+void DropDb() {
+  for (sqlite3_stmt* st : {g.put, g.del}) sqlite3_finalize(st);
+  g.put = g.del = nullptr;
+  CloseDb(g.db);
+}
+
+// Takes a checked connection as the file store; its rows become the session's values.
+bool Install(sqlite3* db, const std::string& path) {
+  int rc = SQLITE_OK;
+  Cache values;
+  if (!ReadAll(db, values, rc) || !Prepare(db)) {
+    LogError("Prefs: cannot read save " + Quote(path) + " (" + sqlite3_errmsg(db) + ")");
+    g.db = db;
+    DropDb();
+    return false;
+  }
   g.db = db;
   g.path = path;
-  if (!Prepare(db))
-    LogError(std::string("Prefs: cannot prepare statements: ") + sqlite3_errmsg(db));
+  g.live = true;
+  g.values = std::move(values);
+  return true;
 }
 
-void OpenMemory() {
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK)
-    LogError(std::string("Prefs: cannot make a memory store: ") + sqlite3_errstr(rc));
-  Install(db, "");
-}
-
-sqlite3* Db() {
-  if (!g.db) OpenMemory();
-  return g.db;
-}
+void GoLive() { g.live = true; }
 
 bool Exec(const char* sql) {
-  int rc = sqlite3_exec(Db(), sql, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) LogError(std::string("Prefs: ") + sql + " failed: " + sqlite3_errmsg(g.db));
-  return rc == SQLITE_OK;
+  return sqlite3_exec(g.db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // A default string_view has no data pointer, and SQLite binds a null pointer as NULL, not "".
@@ -276,63 +400,139 @@ void BindText(sqlite3_stmt* st, int index, std::string_view s) {
   sqlite3_bind_text(st, index, s.data() ? s.data() : "", static_cast<int>(s.size()), SQLITE_STATIC);
 }
 
-void BindKey(sqlite3_stmt* st, std::string_view key) { BindText(st, 1, key); }
-
-// Steps a write statement; one line when writes start failing, not one per coin.
-void RunWrite(sqlite3_stmt* st) {
-  if (!st) return;
-  int rc = sqlite3_step(st);
-  if (rc != SQLITE_DONE && !g.writeFailing) {
-    LogError(std::string("Prefs: write failed: ") + sqlite3_errmsg(g.db));
-  }
-  g.writeFailing = rc != SQLITE_DONE;
+bool Step(sqlite3_stmt* st) {
+  const bool ok = sqlite3_step(st) == SQLITE_DONE;
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
+  return ok;
 }
 
-void Put(std::string_view key, Type type, int64_t ival, const double* fval, std::string_view sval) {
-  Db();
+bool WriteRow(std::string_view key) {
+  auto it = g.values.find(key);
+  if (it == g.values.end()) {
+    BindText(g.del, 1, key);
+    return Step(g.del);
+  }
+  const Value& v = it->second;
   sqlite3_stmt* st = g.put;
-  if (!st) return;
-  BindKey(st, key);
-  sqlite3_bind_int(st, 2, type);
-  if (type == kString) {
+  BindText(st, 1, key);
+  sqlite3_bind_int(st, 2, v.type);
+  if (v.type == kString) {
     sqlite3_bind_null(st, 3);
-    BindText(st, 5, sval);
+    BindText(st, 5, v.sval);
   } else {
-    sqlite3_bind_int64(st, 3, ival);
+    sqlite3_bind_int64(st, 3, v.ival);
   }
-  if (fval) sqlite3_bind_double(st, 4, *fval);
-  RunWrite(st);
+  if (v.type == kFloat) {
+    float f;
+    auto bits = static_cast<uint32_t>(v.ival);
+    std::memcpy(&f, &bits, sizeof f);
+    sqlite3_bind_double(st, 4, f);  // for reading by eye; NaN binds as NULL
+  }
+  return Step(st);
 }
 
-// Looks key up; read(stmt) sees its row (type, ival, sval) when there is one.
-template <typename F>
-bool Lookup(std::string_view key, F&& read) {
-  Db();
-  sqlite3_stmt* st = g.get;
-  if (!st) return false;
-  BindKey(st, key);
-  bool found = sqlite3_step(st) == SQLITE_ROW;
-  if (found) read(st, sqlite3_column_int(st, 0));
-  sqlite3_reset(st);
-  sqlite3_clear_bindings(st);
-  return found;
+// Writes every pending key in one transaction (one sync). On failure nothing is applied and
+// the keys stay pending; the first failure of a run of them logs one line.
+bool WritePending() {
+  if (g.pending.empty()) return true;
+  if (!g.db) return false;
+  std::string why;
+  bool ok = Exec("BEGIN IMMEDIATE");
+  if (ok) {
+    for (const std::string& k : g.pending)
+      if (!(ok = WriteRow(k))) break;
+  }
+  if (ok) ok = Exec("COMMIT");
+  if (ok) {
+    g.pending.clear();
+    if (g.failing) LogInfo("Prefs: progress is saved again");
+    g.failing = false;
+    return true;
+  }
+  why = sqlite3_errmsg(g.db);
+  if (!sqlite3_get_autocommit(g.db)) Exec("ROLLBACK");
+  if (!g.failing) {
+    LogError("Prefs: cannot save (" + why +
+             "); progress stays in memory and is written when the disk takes it");
+    ++g_failures;
+  }
+  g.failing = true;
+  return false;
+}
+
+void Changed(std::string_view key, std::optional<Value> v) {
+  if (!g.live) GoLive();
+  auto it = g.values.find(key);
+  if (g.batchDepth > 0) {
+    std::optional<Value> old;
+    if (it != g.values.end()) old = it->second;
+    g.undo.push_back({std::string(key), std::move(old)});
+    g.batchKeys.emplace(key);
+  } else if (!g.path.empty()) {
+    g.pending.emplace(key);
+  }
+  if (v) {
+    if (it != g.values.end()) it->second = std::move(*v);
+    else g.values.emplace(std::string(key), std::move(*v));
+  } else if (it != g.values.end()) {
+    g.values.erase(it);
+  }
+  // While saving fails, writes wait for the next retry instead of failing one by one.
+  if (g.batchDepth == 0 && !g.failing) WritePending();
+}
+
+const Value* Find(std::string_view key, Type type) {
+  auto it = g.values.find(key);
+  return it != g.values.end() && it->second.type == type ? &it->second : nullptr;
+}
+
+Bounds* BoundsOf(std::string_view key) {
+  auto& all = AllBounds();
+  if (all.empty()) return nullptr;
+  auto it = all.find(key);
+  return it == all.end() ? nullptr : &it->second;
+}
+
+void LogClamp(std::string_view key, Bounds& b, const std::string& stored, double now) {
+  if (b.logged) return;
+  b.logged = true;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%g", now);
+  LogWarn("Prefs: stored " + std::string(key) + " " + stored + " is out of range; read as " + buf);
 }
 
 }  // namespace
 
 bool Prefs::Open(const std::string& path) {
   Close();
+  g.path = path;  // kept in every case, so a later Retry knows where the save belongs
   Attempt a = OpenExisting(path);
   std::string problem, aside, why;
   if (a.verdict == Verdict::Ok) {
-    Install(a.db, path);
-    return true;
+    if (Install(a.db, path)) return true;
+    a.verdict = Verdict::Unusable;
+    a.why = "cannot be read";
   }
   if (a.verdict == Verdict::Unusable) {
-    LogError("Prefs: save " + Quote(path) + " " + a.why + "; saves stay in memory this run");
-    OpenMemory();
+    // The file may be a good save on a full or read-only disk: play from its values.
+    Attempt r = CheckStore(path, Access::ReadOnly);
+    std::error_code ec;
+    // Without a log to replay, the file alone is the whole save.
+    if (r.verdict != Verdict::Ok && (!fs::exists(path + "-wal", ec) || fs::file_size(path + "-wal", ec) == 0))
+      r = CheckStore(path, Access::Immutable);
+    std::string from = "; saves stay in memory this run";
+    if (r.verdict == Verdict::Ok) {
+      int rc = SQLITE_OK;
+      if (ReadAll(r.db, g.values, rc)) from = "; playing from its values, saving is retried";
+      CloseDb(r.db);
+    }
+    LogError("Prefs: save " + Quote(path) + " " + a.why + from);
+    GoLive();
+    g.failing = true;
+    g.reopen = true;
+    ++g_failures;
+    // Everything read stays as it is; only what the session writes must reach the file.
     return false;
   }
   if (a.verdict == Verdict::Corrupt) {
@@ -340,116 +540,192 @@ bool Prefs::Open(const std::string& path) {
     if (!MoveAside(path, aside, why)) {
       LogError("Prefs: " + problem + " and cannot be moved aside (" + why +
                "); saves stay in memory this run");
-      OpenMemory();
+      g.path.clear();
+      GoLive();
       return false;
     }
     problem += ", moved to " + Quote(aside);
   }
   if (CreateFresh(path, why)) {
-    a = OpenExisting(path);
-    if (a.verdict == Verdict::Ok) {
+    Attempt fresh = OpenExisting(path);
+    if (fresh.verdict == Verdict::Ok && Install(fresh.db, path)) {
+      if (a.salvage && !a.salvage->empty()) {
+        g.values = std::move(*a.salvage);
+        for (auto& [k, v] : g.values) g.pending.insert(k);
+        WritePending();
+        problem += "; its values were kept";
+      }
       if (!problem.empty()) LogWarn("Prefs: " + problem + "; starting a fresh store");
-      Install(a.db, path);
       return true;
     }
-    why = a.why;
+    why = fresh.why;
+  }
+  GoLive();
+  if (a.verdict == Verdict::Missing) {
+    // A first launch on a full disk: the session's progress is kept and the store is made at a
+    // later scene change, once there is room.
+    LogError("Prefs: cannot create a store at " + Quote(path) + " (" + why +
+             "); saves stay in memory until it can be made");
+    g.failing = true;
+    g.reopen = true;
+    ++g_failures;
+    return false;
   }
   LogError("Prefs: " + (problem.empty() ? "" : problem + "; ") + "cannot create a store at " +
            Quote(path) + " (" + why + "); saves stay in memory this run");
-  OpenMemory();
+  g.path.clear();
   return false;
 }
 
+std::string Prefs::NotAStore(const std::string& path) {
+  Attempt a = OpenExisting(path);
+  CloseDb(a.db);
+  if (a.verdict == Verdict::Corrupt) return a.why;
+  return "";
+}
+
 void Prefs::Close() {
-  if (!g.db) return;
-  if (g.batchDepth > 0) {
-    LogWarn("Prefs: closed inside a batch; its writes are dropped");
-    sqlite3_exec(g.db, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-  for (sqlite3_stmt* st : {g.get, g.put, g.del, g.delAll}) sqlite3_finalize(st);
-  sqlite3_close_v2(g.db);
+  if (!g.live && !g.db) return;
+  if (g.batchDepth > 0) LogWarn("Prefs: closed inside a batch; its writes are dropped");
+  if (g.db && !g.pending.empty()) WritePending();
+  DropDb();
   uint64_t epoch = g.epoch + 1;
   g = Store{};
   g.epoch = epoch;
 }
 
-bool Prefs::IsOpen() { return g.db != nullptr; }
-bool Prefs::InMemory() { return g.db == nullptr || g.path.empty(); }
-const std::string& Prefs::Path() { return g.path; }
+bool Prefs::IsOpen() { return g.live; }
+bool Prefs::InMemory() { return g.db == nullptr; }
+const std::string& Prefs::Path() {
+  static const std::string kNone;
+  return g.db ? g.path : kNone;
+}
+
+bool Prefs::Saving() { return !g.failing; }
+int Prefs::SaveFailures() { return g_failures; }
+
+void Prefs::Retry() {
+  if (g.batchDepth > 0 || g.path.empty()) return;
+  if (!g.db && g.reopen) {
+    Attempt a = OpenExisting(g.path);
+    if (a.verdict == Verdict::Missing) {
+      std::string why;
+      if (CreateFresh(g.path, why)) a = OpenExisting(g.path);
+    }
+    if (a.verdict != Verdict::Ok) {
+      CloseDb(a.db);
+      return;
+    }
+    // Keep the session's values: they are newer than the file's.
+    Cache session = std::move(g.values);
+    if (!Install(a.db, g.path)) {
+      g.values = std::move(session);
+      return;
+    }
+    g.values = std::move(session);
+    g.reopen = false;
+  }
+  if (!g.failing && g.pending.empty()) return;
+  WritePending();
+}
+
+void Prefs::SetIntBounds(std::string_view key, int lo, int hi) {
+  AllBounds()[std::string(key)] = Bounds{double(lo), double(hi), double(lo)};
+}
+
+void Prefs::SetFloatBounds(std::string_view key, float lo, float hi, float nanValue) {
+  AllBounds()[std::string(key)] = Bounds{lo, hi, nanValue};
+}
 
 int Prefs::GetInt(std::string_view key, int def) {
-  int64_t v = def;
-  Lookup(key, [&](sqlite3_stmt* st, int type) {
-    if (type == kInt) v = sqlite3_column_int64(st, 1);
-  });
+  const Value* v = Find(key, kInt);
+  if (!v) return def;
+  int64_t n = v->ival;
+  if (Bounds* b = BoundsOf(key)) {
+    const auto lo = static_cast<int64_t>(b->lo), hi = static_cast<int64_t>(b->hi);
+    if (n < lo || n > hi) {
+      const int64_t c = std::clamp(n, lo, hi);
+      LogClamp(key, *b, std::to_string(n), static_cast<double>(c));
+      n = c;
+    }
+  }
   return static_cast<int>(
-      std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+      std::clamp<int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float Prefs::GetFloat(std::string_view key, float def) {
-  float v = def;
-  // The exact bits live in ival (fval is there to read by eye), so NaN and -0 survive.
-  Lookup(key, [&](sqlite3_stmt* st, int type) {
-    if (type != kFloat) return;
-    auto bits = static_cast<uint32_t>(sqlite3_column_int64(st, 1));
-    std::memcpy(&v, &bits, sizeof v);
-  });
-  return v;
+  const Value* v = Find(key, kFloat);
+  if (!v) return def;
+  // The exact bits live in ival, so NaN and -0 survive.
+  float f;
+  auto bits = static_cast<uint32_t>(v->ival);
+  std::memcpy(&f, &bits, sizeof f);
+  if (Bounds* b = BoundsOf(key)) {
+    if (std::isnan(f) || f < b->lo || f > b->hi) {
+      const float c = std::isnan(f) ? static_cast<float>(b->nanValue)
+                                    : std::clamp(f, static_cast<float>(b->lo),
+                                                 static_cast<float>(b->hi));
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%g", f);
+      LogClamp(key, *b, buf, c);
+      f = c;
+    }
+  }
+  return f;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view def) {
-  std::string v(def);
-  Lookup(key, [&](sqlite3_stmt* st, int type) {
-    if (type != kString) return;
-    const unsigned char* t = sqlite3_column_text(st, 2);
-    v.assign(t ? reinterpret_cast<const char*>(t) : "", sqlite3_column_bytes(st, 2));
-  });
-  return v;
+  const Value* v = Find(key, kString);
+  return v ? v->sval : std::string(def);
 }
 
-void Prefs::SetInt(std::string_view key, int v) { Put(key, kInt, v, nullptr, {}); }
+void Prefs::SetInt(std::string_view key, int v) { Changed(key, Value{kInt, v, {}}); }
 
 void Prefs::SetFloat(std::string_view key, float v) {
   uint32_t bits = 0;
   std::memcpy(&bits, &v, sizeof bits);
-  double d = v;
-  Put(key, kFloat, bits, &d, {});
+  Changed(key, Value{kFloat, static_cast<int64_t>(bits), {}});
 }
 
 void Prefs::SetString(std::string_view key, std::string_view v) {
-  Put(key, kString, 0, nullptr, v);
+  Changed(key, Value{kString, 0, std::string(v)});
 }
 
-bool Prefs::HasKey(std::string_view key) {
-  return Lookup(key, [](sqlite3_stmt*, int) {});
-}
+bool Prefs::HasKey(std::string_view key) { return g.values.find(key) != g.values.end(); }
 
 void Prefs::DeleteKey(std::string_view key) {
-  Db();
-  if (!g.del) return;
-  BindKey(g.del, key);
-  RunWrite(g.del);
+  if (g.values.find(key) == g.values.end()) {
+    if (!g.live) GoLive();
+    return;
+  }
+  Changed(key, std::nullopt);
 }
 
 void Prefs::DeleteAll() {
-  Db();
-  RunWrite(g.delAll);
+  if (!g.live) GoLive();
+  if (g.values.empty()) return;
+  Batch b;
+  std::vector<std::string> all;
+  all.reserve(g.values.size());
+  for (auto& [k, v] : g.values) all.push_back(k);
+  for (const std::string& k : all) Changed(k, std::nullopt);
 }
 
 bool Prefs::IntegrityOk() {
+  if (!g.db) return true;
   std::vector<std::string> rows;
   int rc = SQLITE_OK;
-  return QueryTexts(Db(), "PRAGMA integrity_check", rows, rc) && rows.size() == 1 &&
+  return QueryTexts(g.db, "PRAGMA integrity_check", rows, rc) && rows.size() == 1 &&
          rows[0] == "ok";
 }
 
 Prefs::Batch::Batch() : uncaught_(std::uncaught_exceptions()) {
+  if (!g.live) GoLive();
   outer_ = g.batchDepth == 0;
-  // The outer batch takes the write lock up front so its commit cannot fail on a busy upgrade.
-  if (!(outer_ ? Exec("BEGIN IMMEDIATE") : Exec("SAVEPOINT batch"))) return;
   ++g.batchDepth;
   active_ = true;
   epoch_ = g.epoch;
+  mark_ = g.undo.size();
 }
 
 Prefs::Batch::~Batch() { Finish(std::uncaught_exceptions() <= uncaught_); }
@@ -460,17 +736,25 @@ void Prefs::Batch::Finish(bool keep) {
   if (!active_) return;
   active_ = false;
   // The outer batch already ended (or the store was closed): this one went with it.
-  if (epoch_ != g.epoch || !g.db) return;
+  if (epoch_ != g.epoch) return;
   --g.batchDepth;
-  if (!outer_) {
-    if (!keep) Exec("ROLLBACK TO batch");
-    Exec("RELEASE batch");
-    return;
+  if (!keep) {
+    // Put back what this batch changed, newest first.
+    for (size_t i = g.undo.size(); i > mark_; --i) {
+      Undo& u = g.undo[i - 1];
+      if (u.old) g.values.insert_or_assign(u.key, std::move(*u.old));
+      else g.values.erase(u.key);
+    }
+    g.undo.resize(mark_);
   }
+  if (!outer_) return;  // keys a dropped inner batch touched are rewritten as they are: harmless
   g.batchDepth = 0;
   ++g.epoch;
-  if (keep && Exec("COMMIT")) return;
-  if (!sqlite3_get_autocommit(g.db)) Exec("ROLLBACK");
+  g.undo.clear();
+  if (keep && !g.path.empty()) g.pending.insert(g.batchKeys.begin(), g.batchKeys.end());
+  g.batchKeys.clear();
+  // A failed batch stays pending whole, ahead of every later write.
+  if (keep && !g.failing) WritePending();
 }
 
 }  // namespace aq

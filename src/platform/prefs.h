@@ -1,6 +1,9 @@
 #pragma once
 // The save store: int, float and string values by key in one SQLite file. Main thread only.
 // Without Open() it keeps everything in memory, which is what tests and tools want.
+// Reads come from a copy in memory, so a value read every frame costs no disk access; the file
+// stays the truth and every write goes to both. A write the disk refuses stays in memory (reads
+// see it), Saving() turns false, and Retry() writes all of it through in one transaction.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +24,23 @@ class Prefs {
   static bool InMemory();
   // Path of the open file store; empty in memory.
   static const std::string& Path();
+  // Empty when path holds one of our stores or nothing at all; otherwise why it is not a store.
+  // Touches nothing: for tools that must refuse a file rather than move it aside.
+  static std::string NotAStore(const std::string& path);
+
+  // False while the session holds values the file store could not take (a full disk, a store
+  // that could only be read). Memory stores always save.
+  static bool Saving();
+  // Counts the times saving stopped working, so a notice can be shown once for each.
+  static int SaveFailures();
+  // Writes what is pending through in one transaction (reopening a store that could only be
+  // read). Called at every scene change; cheap when nothing is pending.
+  static void Retry();
+
+  // Stored counters are clamped to what exists when read, with one log line per key; a float
+  // that is not a number reads as nanValue. Bounds stay until the process ends.
+  static void SetIntBounds(std::string_view key, int lo, int hi);
+  static void SetFloatBounds(std::string_view key, float lo, float hi, float nanValue);
 
   // A missing key or one holding another type reads as def.
   static int GetInt(std::string_view key, int def = 0);
@@ -49,6 +69,7 @@ class Prefs {
     bool active_ = false;
     bool outer_ = false;
     uint64_t epoch_ = 0;
+    size_t mark_ = 0;  // where this batch's undo entries start
     int uncaught_ = 0;
   };
 

@@ -75,6 +75,23 @@ struct AnimatorController {
   AnimatorState& AddState(std::string_view name, std::string_view clip, bool loop = true, float speed = 1.0f);
   AnimatorTransition& AddTransition(std::string_view from, std::string_view to);
   const AnimatorState* FindState(std::string_view name) const;
+
+  // The controller by index, built from the names once it is complete (on its first run) and
+  // rebuilt if states or transitions are added later: what each state may leave by, in order,
+  // and each condition's parameter slot.
+  struct Resolved {
+    size_t states = 0, transitions = 0;  // what it was built from
+    std::vector<std::vector<int>> leaving;  // per state: its own and any-state transitions
+    std::vector<int> target;                // per transition: state index, -1 if unknown
+    std::vector<std::vector<int>> slots;    // per transition, per condition: parameter slot
+    std::vector<std::string> parameters;    // the names conditions read, by slot
+  };
+  const Resolved& Resolve() const;
+  int StateIndex(const AnimatorState* s) const { return s ? static_cast<int>(s - states.data()) : -1; }
+  int ParameterSlot(std::string_view name) const;
+
+ private:
+  mutable Resolved resolved_;
 };
 
 class Animator final : public Component {
@@ -105,17 +122,22 @@ class Animator final : public Component {
     float value = 0.0f;
     bool trigger = false;
   };
-  // Parameters are set by name on every step: look them up without building strings.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   void OnAttached() override;
   void Enter(const AnimatorState* s, float normalizedTime);
   bool ConditionsHold(const AnimatorTransition& t) const;
+  bool SlotsHold(const AnimatorTransition& t, const std::vector<int>& slots) const;
   void ShowFrame();
+  // Parameters the controller's conditions read live in slots; any other name in the map.
+  void Bind();
   Param& ParamRef(std::string_view name);
-  std::unordered_map<std::string, Param, NameHash, std::equal_to<>> params_;
+  const Param* FindParam(std::string_view name) const;
+  // The few parameters no condition reads (or set before the controller came), by name.
+  std::vector<std::pair<std::string, Param>> params_;
+  std::pair<std::string, Param>* FindLoose(std::string_view name);
+  const std::pair<std::string, Param>* FindLoose(std::string_view name) const;
+  std::vector<Param> slots_;
+  std::shared_ptr<const AnimatorController> bound_;
+  Handle renderer_;
   std::string current_;
   const AnimatorState* state_ = nullptr;
   float time_ = 0.0f;  // seconds into the current state

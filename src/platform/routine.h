@@ -1,10 +1,16 @@
 #pragma once
 // Routines: C++20 coroutines owned by a behaviour, resumed by the engine's loop.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
 namespace aq {
+
+// Routine frames come from recycled blocks: creatures start a turn or a bite every few seconds,
+// and steady frames should not go to the heap for it.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* p, std::size_t size) noexcept;
 
 enum class WaitKind : uint8_t { None, Scaled, Unscaled, NextFrame };
 
@@ -15,6 +21,8 @@ class Routine {
     WaitKind wait = WaitKind::None;
     double until = 0.0;          // scaled or unscaled time to resume at
     uint64_t waitFrame = 0;      // frame in which the wait began
+    static void* operator new(std::size_t size) { return AllocateRoutineFrame(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { FreeRoutineFrame(p, size); }
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -1,11 +1,11 @@
 #include "shell/canvas_main_menu.h"
 
-#include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/world.h"
 #include "shell/app_services.h"
 #include "shell/canvas_options_menu.h"
 #include "shell/game_manager.h"
@@ -45,7 +45,7 @@ void Canvas_MainMenu_CS::OnCreate() {
   ShowPlayerName(Prefs::HasKey(kPlayerName) ? Prefs::GetString(kPlayerName) : std::string());
   if (Prefs::GetInt(k7PetLimitUnlocked) == 1)
     if (SceneObject* t = SilverTrophy.Get()) t->SetActive(true);
-  Engine::Current().Input().back.Add(this, [this] { Back(); });
+  Input().back.Add(this, [this] { Back(); });
 }
 
 void Canvas_MainMenu_CS::ShowPlayerName(const std::string& name) {

@@ -1,12 +1,12 @@
 #include "shell/canvas_options_menu.h"
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/math.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/world.h"
 #include "shell/app_services.h"
 #include "shell/pref_keys.h"
 
@@ -18,7 +18,7 @@ void Canvas_OptionsMenu_CS::OnCreate() {
   if (Slider* s = SoundFxSlider.Get()) s->SetValueWithoutNotify(Prefs::GetFloat(keys::kSoundFXVol));
   if (pauseButton) pauseButton->SetActive(pauseScreen);
   focusLostSeen_ = AppFocusLostCount();
-  if (pauseScreen) Engine::Current().Input().back.Add(this, [this] { Back(); });
+  if (pauseScreen) Input().back.Add(this, [this] { Back(); });
 }
 
 void Canvas_OptionsMenu_CS::Frame() {

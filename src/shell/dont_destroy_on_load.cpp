@@ -1,13 +1,13 @@
 #include "shell/dont_destroy_on_load.h"
 
-#include "platform/engine.h"
+#include "platform/world.h"
 
 namespace aq {
 
 void DontDestroyOnLoad_CS::OnCreate() {
   SceneObject& self = Object();
   goList.clear();
-  for (SceneObject* o : Engine::Current().AllObjects())
+  for (SceneObject* o : AllObjects())
     if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->name == self.name) goList.emplace_back(o);
   if (goList.size() == 1) {
     isTheFirst = true;

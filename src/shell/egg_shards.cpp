@@ -1,7 +1,7 @@
 #include "shell/egg_shards.h"
 
-#include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/world.h"
 
 namespace aq {
 

@@ -4,13 +4,14 @@
 #include <climits>
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/math.h"
 #include "platform/prefs.h"
+#include "platform/world.h"
 #include "shell/app_services.h"
 #include "shell/language_selector.h"
 #include "shell/pref_keys.h"
+#include "shell/save_notice.h"
 #include "shell/scene_flow.h"
 #include "shell/strings.h"
 
@@ -26,6 +27,7 @@ void GameManager::OnCreate() {
   ApplyStoredLocale();
   FirstTimeInit();
   if (Prefs::HasKey(kPlayerName)) UpdatePlayerName();
+  SaveNotice::Ensure();
 }
 
 void GameManager::FirstTimeInit() {

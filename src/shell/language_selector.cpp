@@ -28,7 +28,7 @@ const LanguageEntry* FindLanguage(std::string_view code) {
 }
 
 void ApplyStoredLocale() {
-  if (!Prefs::HasKey(keys::kSelectedLocale)) return;
+  if (Locales::Pinned() || !Prefs::HasKey(keys::kSelectedLocale)) return;
   const LanguageEntry* l = FindLanguage(Prefs::GetString(keys::kSelectedLocale));
   const auto& available = Locales::Available();
   const int pos = l ? l->localePosition : 0;

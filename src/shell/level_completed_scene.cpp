@@ -5,11 +5,11 @@
 
 #include "platform/assets.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/egg_shards.h"
 #include "shell/localized_label.h"
 #include "shell/scene_flow.h"
@@ -55,7 +55,7 @@ SceneObject& Creature(SceneObject& characters, std::string_view name) {
   r->SetSortingLayer("Pets");
   auto* animator = c.AddComponent<Animator>();
   if (name == "boss") {
-    const std::string clip = Assets::GetClip("cyraxswim") ? "cyraxswim" : "alien2_swim";
+    const std::string clip = Assets::GetClip("cyrax_swim") ? "cyrax_swim" : "alien2_swim";
     r->SetSprite(clip + "_0");
     auto ctl = std::make_shared<AnimatorController>();
     ctl->AddState("boss", clip);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
 #include "platform/locale.h"
+#include "platform/world.h"
 #include "shell/strings.h"
 
 namespace aq {
@@ -88,6 +88,12 @@ FittedText FitText(std::string_view text, float baseSize, Vec2 box) {
 void LocalizedLabel::SetKey(std::string k) {
   key = std::move(k);
   Refresh();
+}
+
+LocalizedLabel& FollowLocale(SceneObject& o, std::string_view key) {
+  auto* l = o.AddComponent<LocalizedLabel>();
+  l->SetKey(std::string(key));
+  return *l;
 }
 
 void LocalizedLabel::RefreshAll() {

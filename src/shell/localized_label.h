@@ -42,6 +42,10 @@ class LocalizedLabel final : public Behaviour {
   float baseFontSize_ = 0.0f;
 };
 
+// Shows a key's text on the object's label, fitted to its box (see FitText), following language
+// changes.
+LocalizedLabel& FollowLocale(SceneObject& o, std::string_view key);
+
 // The font size that keeps every line of text within room: baseSize, or smaller down to half of it.
 float FittedFontSize(std::string_view text, float baseSize, float room);
 

@@ -1,6 +1,6 @@
 // Layout of the options canvas: the pause screen of play scenes and the menu's settings panel.
-#include "platform/engine.h"
 #include "platform/scene.h"
+#include "platform/world.h"
 #include "shell/canvas_main_menu.h"
 #include "shell/canvas_options_menu.h"
 #include "shell/language_selector.h"

@@ -1,6 +1,7 @@
 #include "shell/pref_keys.h"
 
 #include <array>
+#include <limits>
 
 #include "platform/prefs.h"
 
@@ -39,6 +40,23 @@ const std::array<PrefKey, 21> kTable = {{
 constexpr std::array<std::string_view, 12> kFishFields = {
     "name", "home", "dob", "notes", "type", "prefab", "hidden", "purchasedPrice",
     "attribute1", "attribute2", "attribute3", "growth"};
+
+// What exists for each stored counter and flag, so a damaged save cannot send the scene flow
+// past the last tank or below the first. Registered before any scene reads a key.
+const bool kBoundsSet = [] {
+  constexpr int kLastTank = 21;  // the boss room's build index
+  for (std::string_view k : {kLevelPassed, kChallengeLevelPassed}) Prefs::SetIntBounds(k, 0, kLastTank);
+  for (std::string_view k : {kGameCompleted, kChallengeGameCompleted, k4PetLimitUnlocked, k7PetLimitUnlocked,
+                             kBrinkleyUnlocked, kNostradamusUnlocked, kStanleyUnlocked, kWalterUnlocked,
+                             kHasBubbulator})
+    Prefs::SetIntBounds(k, 0, 1);
+  Prefs::SetIntBounds(kFlappyFishBest, 0, std::numeric_limits<int>::max());
+  // A volume that is not a number plays at the first-run level rather than silently.
+  for (std::string_view k : {kMusicVol, kSoundFXVol}) Prefs::SetFloatBounds(k, 0.0f, 1.0f, 0.8f);
+  // Ten thousand rounds of +5 s is far beyond play; the cap keeps the sum finite.
+  Prefs::SetFloatBounds(kBonusRoundTime, 15.0f, 50000.0f, 15.0f);
+  return true;
+}();
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <climits>
 #include <utility>
 
-#include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/game_manager.h"
 #include "shell/localized_label.h"
 #include "shell/music_manager.h"

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "platform/engine.h"
 #include "platform/locale.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/game_manager.h"
 #include "shell/localized_label.h"
 #include "shell/pet_select_button.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/locale.h"
 #include "platform/sim_hooks.h"
 #include "platform/time.h"
+#include "platform/world.h"
 #include "shell/game_manager.h"
 #include "shell/music_manager.h"
 

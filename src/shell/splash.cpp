@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/time.h"
+#include "platform/world.h"
 #include "shell/game_manager.h"
 
 namespace aq {
@@ -21,7 +21,7 @@ void Splash_CS::OnCreate() {
 void Splash_CS::Frame() {
   // Real time: the splash does not care about a paused game.
   time_ += Time::UnscaledDelta();
-  if (Engine::Current().Input().PressedThisFrame() && time_ < kFadeIn + kHold) time_ = kFadeIn + kHold;
+  if (Input().PressedThisFrame() && time_ < kFadeIn + kHold) time_ = kFadeIn + kHold;
   if (Image* l = logo.Get()) l->color.a = std::clamp(time_ / kFadeIn, 0.0f, 1.0f);
   const float out = (time_ - kFadeIn - kHold) / kFadeOut;
   if (Panel* p = group.Get()) p->alpha = std::clamp(1.0f - out, 0.0f, 1.0f);

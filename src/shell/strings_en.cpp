@@ -100,6 +100,19 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Made by our small studio: code, art and sound, all our own."},
     {"thanks.line3", "Finish the run to collect your shells."},
     {"thanks.finish", "Finish the run"},
+    // Tank lessons and notices, the fights and their aftermath
+    {"tank.feeding_lesson", "Your fish are hungry!\nHold a finger on the water to drop food.\nEach piece costs $5."},
+    {"tank.coin_lesson", "Well-fed fish drop coins.\nTap a coin, or slide your finger over it,\nbefore it sinks away!"},
+    {"tank.shooting_lesson", "An alien is coming!\nWhile it is here, tap it to shoot.\nKeep tapping until it is gone!"},
+    {"tank.enemy_approaching", "Alien approaching!"},
+    {"tank.boss_room", "Boss Room"},
+    {"aliens.game_over_title", "Game over"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Cannot save right now: your progress is kept for later."},
+    // Alien fights
+    {"alien.squid_regen", "The Psychosquid is healing!\nShots heal it now: wait for it to stop glowing."},
+    {"boss.gameover_title", "Game over"},
+    {"boss.gameover_body", "Cyrax has taken every fish."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "No fish left!\nBuy a new fish from the shop above."},
     {"nofish.collect", "No fish left!\nCollect the coins, then buy a new fish."},

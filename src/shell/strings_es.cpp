@@ -102,6 +102,19 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Nuestro pequeño estudio lo hizo todo: código, arte y sonido."},
     {"thanks.line3", "Termina la partida para recoger tus conchas."},
     {"thanks.finish", "Terminar partida"},
+    // Tank lessons and notices, the fights and their aftermath
+    {"tank.feeding_lesson", "¡Tus peces tienen hambre!\nMantén el dedo sobre el agua\npara soltar comida.\nCada bolita cuesta $5."},
+    {"tank.coin_lesson", "Los peces bien alimentados\nsueltan monedas. ¡Tócalas o pasa\nel dedo por encima antes\nde que se hundan!"},
+    {"tank.shooting_lesson", "¡Se acerca un alienígena!\nMientras esté aquí,\ntócalo para dispararle.\n¡Sigue tocando hasta que desaparezca!"},
+    {"tank.enemy_approaching", "¡Alienígena a la vista!"},
+    {"tank.boss_room", "Sala del jefe"},
+    {"aliens.game_over_title", "Fin del juego"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "No se puede guardar ahora: tu progreso se guarda luego."},
+    // Alien fights
+    {"alien.squid_regen", "¡El Psicocalamar se está curando!\nAhora los disparos lo curan: espera a que deje de brillar."},
+    {"boss.gameover_title", "Fin del juego"},
+    {"boss.gameover_body", "Cyrax se ha llevado todos los peces."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "¡No quedan peces!\nCompra uno nuevo en la tienda de arriba."},
     {"nofish.collect", "¡No quedan peces!\nRecoge las monedas y compra uno nuevo."},

@@ -100,6 +100,19 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "小さなスタジオが、コードも絵も音もすべて手作りしました。"},
     {"thanks.line3", "プレイを終えて貝がらを受け取ろう。"},
     {"thanks.finish", "プレイを終える"},
+    // Tank lessons and notices, the fights and their aftermath
+    {"tank.feeding_lesson", "お魚がおなかをすかせています！\n水の中を長押しするとエサをあげられます。\nエサは1つ$5です。"},
+    {"tank.coin_lesson", "エサをたっぷり食べた魚はコインを落とします。\n沈んで消える前に、タップするか\n指でなぞって集めよう！"},
+    {"tank.shooting_lesson", "エイリアンがやってくる！\nエイリアンがいる間はタップして撃とう。\nいなくなるまでタップし続けて！"},
+    {"tank.enemy_approaching", "エイリアン接近中！"},
+    {"tank.boss_room", "ボスの部屋"},
+    {"aliens.game_over_title", "ゲームオーバー"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "今は保存できません。進行状況はあとで保存されます。"},
+    // Alien fights
+    {"alien.squid_regen", "サイコスクイッドが回復中！\n今撃つと回復してしまう。光が消えるまで待とう。"},
+    {"boss.gameover_title", "ゲームオーバー"},
+    {"boss.gameover_body", "サイラックスに魚を全部食べられた。"},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "魚がいなくなった！\n上のショップで新しい魚を買おう。"},
     {"nofish.collect", "魚がいなくなった！\nコインを集めて新しい魚を買おう。"},

@@ -100,6 +100,19 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "작은 스튜디오가 코드, 그림, 소리까지 모두 직접 만들었어요."},
     {"thanks.line3", "플레이를 마치고 조개껍데기를 받으세요."},
     {"thanks.finish", "플레이 마치기"},
+    // Tank lessons and notices, the fights and their aftermath
+    {"tank.feeding_lesson", "물고기들이 배고파해요!\n물속을 길게 누르면 먹이가 떨어져요.\n먹이는 하나에 $5예요."},
+    {"tank.coin_lesson", "배부른 물고기는 동전을 떨어뜨려요.\n동전이 가라앉아 사라지기 전에\n탭하거나 손가락으로 쓸어서 모으세요!"},
+    {"tank.shooting_lesson", "외계인이 오고 있어요!\n외계인이 있는 동안에는 탭해서 쏘세요.\n사라질 때까지 계속 탭하세요!"},
+    {"tank.enemy_approaching", "외계인 접근 중!"},
+    {"tank.boss_room", "보스의 방"},
+    {"aliens.game_over_title", "게임 오버"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "지금은 저장할 수 없어요. 진행 상황은 나중에 저장돼요."},
+    // Alien fights
+    {"alien.squid_regen", "사이코스퀴드가 회복 중이에요!\n지금 쏘면 회복돼요. 빛이 사라질 때까지 기다리세요."},
+    {"boss.gameover_title", "게임 오버"},
+    {"boss.gameover_body", "사이랙스가 물고기를 모두 잡아갔어요."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "물고기가 모두 사라졌어요!\n위쪽 상점에서 새 물고기를 사세요."},
     {"nofish.collect", "물고기가 모두 사라졌어요!\n동전을 모아 새 물고기를 사세요."},

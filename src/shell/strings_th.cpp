@@ -100,6 +100,19 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "สร้างโดยสตูดิโอเล็ก ๆ ของเรา ทั้งโค้ด ภาพ และเสียง ทำเองทั้งหมด"},
     {"thanks.line3", "จบรอบนี้เพื่อรับเปลือกหอยของคุณ"},
     {"thanks.finish", "จบรอบนี้"},
+    // Tank lessons and notices, the fights and their aftermath
+    {"tank.feeding_lesson", "ปลาหิวแล้ว!\nแตะค้างไว้ในน้ำเพื่อโรยอาหาร\nอาหารชิ้นละ $5"},
+    {"tank.coin_lesson", "ปลาที่อิ่มแล้วจะทิ้งเหรียญไว้\nแตะเหรียญหรือลากนิ้วผ่านเพื่อเก็บ\nก่อนที่มันจะจมหายไป!"},
+    {"tank.shooting_lesson", "เอเลี่ยนกำลังมา!\nระหว่างที่มันอยู่ แตะที่มันเพื่อยิง\nแตะไปเรื่อยๆ จนกว่ามันจะหายไป!"},
+    {"tank.enemy_approaching", "เอเลี่ยนกำลังเข้าใกล้!"},
+    {"tank.boss_room", "ห้องบอส"},
+    {"aliens.game_over_title", "จบเกม"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "ตอนนี้บันทึกไม่ได้ ความคืบหน้าจะถูกบันทึกภายหลัง"},
+    // Alien fights
+    {"alien.squid_regen", "ไซโคสควิดกำลังฟื้นพลัง!\nยิงตอนนี้จะยิ่งฟื้น รอจนกว่ามันจะหยุดเรืองแสง"},
+    {"boss.gameover_title", "จบเกม"},
+    {"boss.gameover_body", "ไซแรกซ์จับปลาไปหมดแล้ว"},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "ปลาหมดแล้ว!\nซื้อปลาตัวใหม่จากร้านค้าด้านบน"},
     {"nofish.collect", "ปลาหมดแล้ว!\nเก็บเหรียญแล้วซื้อปลาตัวใหม่"},

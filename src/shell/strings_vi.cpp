@@ -101,6 +101,19 @@ constexpr StringEntry kTable[] = {
     {"thanks.line2", "Studio nhỏ của chúng tôi tự làm tất cả: mã, hình và âm thanh."},
     {"thanks.line3", "Kết thúc lượt chơi để nhận vỏ sò."},
     {"thanks.finish", "Kết thúc lượt chơi"},
+    // Tank lessons and notices, the fights and their aftermath
+    {"tank.feeding_lesson", "Cá đang đói! Hãy chạm và giữ\nngón tay trong nước để thả thức ăn.\nMỗi viên giá $5."},
+    {"tank.coin_lesson", "Cá no sẽ thả ra đồng xu.\nHãy chạm vào đồng xu hoặc vuốt qua nó\ntrước khi nó chìm mất!"},
+    {"tank.shooting_lesson", "Người ngoài hành tinh đang đến!\nKhi nó xuất hiện, hãy chạm vào nó để bắn.\nCứ chạm liên tục cho đến khi nó biến mất!"},
+    {"tank.enemy_approaching", "Người ngoài hành tinh đang đến gần!"},
+    {"tank.boss_room", "Phòng trùm"},
+    {"aliens.game_over_title", "Trò chơi kết thúc"},
+    // Notice when saving fails
+    {"save_notice.cannot_save", "Chưa thể lưu lúc này: tiến trình sẽ được lưu sau."},
+    // Alien fights
+    {"alien.squid_regen", "Mực Tâm Linh đang hồi phục!\nBắn lúc này sẽ giúp nó hồi máu: hãy đợi nó hết phát sáng."},
+    {"boss.gameover_title", "Trò chơi kết thúc"},
+    {"boss.gameover_body", "Cyrax đã bắt hết cá của bạn."},
     // Player aids: the fishless tank, the hatching screen, the egg-slot hint
     {"nofish.buy", "Hết cá rồi!\nHãy mua cá mới ở cửa hàng phía trên."},
     {"nofish.collect", "Hết cá rồi!\nHãy nhặt xu rồi mua cá mới."},

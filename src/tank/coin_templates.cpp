@@ -4,10 +4,11 @@
 #include <string>
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/money_cs.h"
+#include "tank/piece_filter.h"
 
 namespace aq {
 
@@ -64,7 +65,11 @@ void BuildCoin(SceneObject& o, const CoinRow& row) {
   body->linearDamping = kCoinDamping;
   body->fixedRotation = true;
   body->mass = 0.2f;
-  o.AddComponent<Collider>()->SetCircle(row.radius);
+  body->continuous = false;
+  auto* collider = o.AddComponent<Collider>();
+  collider->SetCircle(row.radius);
+  collider->category = kCoinCategory;
+  collider->mask = kFallingPieceMask;
   o.AddComponent<AudioSource>()->SetClip(row.sound);
   o.AddComponent<Money_CS>()->MoneyValue = row.value;
 }

@@ -1,7 +1,7 @@
 #include "tank/dialogue_cue.h"
 
-#include "platform/engine.h"
 #include "platform/time.h"
+#include "platform/world.h"
 
 namespace aq {
 

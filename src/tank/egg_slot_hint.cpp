@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/ui_kit.h"
 #include "tank/canvas_dialogue_cs.h"
 #include "tank/scene_manager_adventure.h"

@@ -1,8 +1,8 @@
 #include "tank/food_cs.h"
 
-#include "platform/engine.h"
+#include "platform/fade_out.h"
 #include "platform/physics.h"
-#include "tank/fade_out.h"
+#include "platform/world.h"
 
 namespace aq {
 namespace {

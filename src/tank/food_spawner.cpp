@@ -1,8 +1,8 @@
 #include "tank/food_spawner.h"
 
 #include "platform/camera.h"
-#include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {
@@ -16,7 +16,7 @@ void FoodSpawner::OnPointerDown(PointerEvent&) {
 
 void FoodSpawner::OnPointerUp(PointerEvent&) { CancelInvoke("RapidFire"); }
 
-Vec2 FoodSpawner::TouchPoint() { return Camera::ScreenToWorld(Engine::Current().Input().PointerScreen()); }
+Vec2 FoodSpawner::TouchPoint() { return Camera::ScreenToWorld(Input().PointerScreen()); }
 
 bool FoodSpawner::InTankArea(Vec2 p) { return p.x > -3.5f && p.x < 3.5f && p.y > -1.8f && p.y < 1.65f; }
 

@@ -1,10 +1,11 @@
 #include "tank/food_templates.h"
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/food_cs.h"
+#include "tank/piece_filter.h"
 
 namespace aq {
 
@@ -32,7 +33,11 @@ void BuildFood(SceneObject& o, const FoodRow& row) {
   body->linearDamping = kFoodDamping;
   body->fixedRotation = true;
   body->mass = 0.1f;
-  o.AddComponent<Collider>()->SetCircle(row.radius);
+  body->continuous = false;
+  auto* collider = o.AddComponent<Collider>();
+  collider->SetCircle(row.radius);
+  collider->category = kFoodCategory;
+  collider->mask = kFallingPieceMask;
   auto* food = o.AddComponent<Food_CS>();
   food->FoodPoint = row.foodPoint;
   food->FoodPrice = row.foodPrice;

@@ -1,11 +1,11 @@
 #include "tank/money_cs.h"
 
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/fade_out.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "shell/game_manager.h"
-#include "tank/fade_out.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

@@ -5,11 +5,11 @@
 
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/game_manager.h"
 #include "shell/pref_keys.h"
 #include "tank/food_spawner.h"

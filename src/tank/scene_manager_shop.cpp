@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/game_manager.h"
 #include "shell/pref_keys.h"
 #include "shell/scene_flow.h"

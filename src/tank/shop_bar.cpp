@@ -5,9 +5,9 @@
 
 #include "platform/assets.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "shell/ui_kit.h"
 #include "tank/scene_manager_adventure.h"
 #include "tank/shop_stock.h"

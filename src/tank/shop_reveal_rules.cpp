@@ -4,22 +4,15 @@
 #include <initializer_list>
 #include <optional>
 
-#include "fish/breeder.h"
-#include "fish/fish_templates.h"
-#include "fish/gekko.h"
-#include "fish/grub_grubber.h"
-#include "fish/guppy.h"
-#include "fish/oscar.h"
-#include "fish/star_catcher.h"
-#include "platform/engine.h"
-#include "platform/render.h"
+#include "tank/creature_census.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {
 namespace {
 
 using S = ShopSlot;
-constexpr int kDead = 2;  // FishStatus of a starved fish
+constexpr std::string_view kGuppy = "guppy";
+constexpr int kMedium = 2, kLarge = 3;  // a guppy's animation "State" once it has grown
 
 struct SceneRules {
   std::string_view scene;
@@ -38,19 +31,11 @@ constexpr std::array<SceneRules, 20> kSceneRules = {{
     {"Adventure_Tank4_4", RevealRules::World4},  {"Adventure_Tank4_5", RevealRules::World4},
 }};
 
-// A live creature of the class: anything but a starved one.
-template <class Fish>
-bool AnyLive() {
-  for (Fish* f : FindAll<Fish>())
-    if (f->FishStatus != kDead) return true;
-  return false;
-}
-
 // One frame's look at the tank: each question is asked of the scene at most once.
 class Facts {
  public:
-  bool G2() { return Ask(g2_, [] { return HasLiveGuppyInState(guppy_state::kMedium); }); }
-  bool G3() { return Ask(g3_, [] { return HasLiveGuppyInState(guppy_state::kLarge); }); }
+  bool G2() { return Ask(g2_, [] { return HasLiveGuppyInState(kMedium); }); }
+  bool G3() { return Ask(g3_, [] { return HasLiveGuppyInState(kLarge); }); }
   bool B2() { return Ask(b2_, [] { return HasLiveBreederInState(2); }); }
   bool Exists(Creature c) {
     return Ask(exists_[static_cast<size_t>(c)], [c] { return HasLiveCreature(c); });
@@ -106,39 +91,20 @@ RevealRules RevealRulesFor(std::string_view scene) {
 
 std::string_view CreatureTemplate(Creature c) {
   switch (c) {
-    case Creature::Carnivore: return fish_templates::kOscar;
-    case Creature::Breeder: return fish_templates::kBreeder;
-    case Creature::StarCatcher: return fish_templates::kStarCatcher;
-    case Creature::GrubGrubber: return fish_templates::kGrubGrubber;
-    case Creature::Gekko: return fish_templates::kGekko;
+    case Creature::Carnivore: return "oscar";
+    case Creature::Breeder: return "breeder";
+    case Creature::StarCatcher: return "starcatcher";
+    case Creature::GrubGrubber: return "grubgrubber";
+    case Creature::Gekko: return "gekko";
   }
   return {};
 }
 
-bool HasLiveGuppyInState(int state) {
-  for (Guppy_CS* g : FindAll<Guppy_CS>())
-    if (g->FishStatus != kDead && g->AnimState() == state) return true;
-  return false;
-}
+bool HasLiveGuppyInState(int state) { return HasLive(kGuppy, state); }
 
-bool HasLiveBreederInState(int state) {
-  for (Breeder_CS* b : FindAll<Breeder_CS>()) {
-    const Animator* a = b->GetComponent<Animator>();
-    if (b->FishStatus != kDead && (a ? a->GetInteger("State") : b->FishState) == state) return true;
-  }
-  return false;
-}
+bool HasLiveBreederInState(int state) { return HasLive(CreatureTemplate(Creature::Breeder), state); }
 
-bool HasLiveCreature(Creature c) {
-  switch (c) {
-    case Creature::Carnivore: return AnyLive<Oscar_CS>();
-    case Creature::Breeder: return AnyLive<Breeder_CS>();
-    case Creature::StarCatcher: return AnyLive<StarCatcher_CS>();
-    case Creature::GrubGrubber: return AnyLive<GrubGrubber_CS>();
-    case Creature::Gekko: return AnyLive<Gekko_CS>();
-  }
-  return false;
-}
+bool HasLiveCreature(Creature c) { return HasLive(CreatureTemplate(c)); }
 
 void ApplyRevealRules(RevealRules rules, SceneManager_Adventure& tank) {
   if (rules == RevealRules::None) return;

@@ -1,18 +1,17 @@
 #include "tank/shop_stock.h"
 
-#include "fish/fish_templates.h"
 #include "platform/scene.h"
 
 namespace aq {
 namespace {
 
-constexpr std::string_view kGuppy = fish_templates::kGuppy;
-constexpr std::string_view kCarnivore = fish_templates::kOscar;
-constexpr std::string_view kUltravore = fish_templates::kUltravore;
-constexpr std::string_view kBreeder = fish_templates::kBreeder;
-constexpr std::string_view kStarCatcher = fish_templates::kStarCatcher;
-constexpr std::string_view kGrubGrubber = fish_templates::kGrubGrubber;
-constexpr std::string_view kGekko = fish_templates::kGekko;
+constexpr std::string_view kGuppy = "guppy";
+constexpr std::string_view kCarnivore = "oscar";
+constexpr std::string_view kUltravore = "ultravore";
+constexpr std::string_view kBreeder = "breeder";
+constexpr std::string_view kStarCatcher = "starcatcher";
+constexpr std::string_view kGrubGrubber = "grubgrubber";
+constexpr std::string_view kGekko = "gekko";
 
 constexpr StockItem kNone{};
 constexpr StockItem Guppy{kGuppy, 100};

@@ -1,8 +1,8 @@
 // What aqsim prints about a tank: its money, while a tank controller exists.
 #include <string>
 
-#include "platform/engine.h"
 #include "platform/sim_hooks.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

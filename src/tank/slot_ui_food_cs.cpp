@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 #include "tank/shop_stock.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 #include "tank/shop_stock.h"
 

@@ -1,8 +1,9 @@
 #include "tank/tank_canvas.h"
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/ui.h"
+#include "platform/world.h"
+#include "shell/localized_label.h"
 #include "shell/ui_kit.h"
 #include "tank/canvas_dialogue_cs.h"
 #include "tank/dialogue_cue.h"
@@ -50,14 +51,14 @@ SceneObject& Title(SceneObject& canvas, const TankRow& row) {
   SceneObject& t = ui::Node(canvas, "txt_TankName", {0.0f, 0.0f}, {320.0f, 44.0f}, {184.0f, 30.0f});
   Label& l = ui::AddPlainText(t, row.title, 26.0f, {1.0f, 1.0f, 1.0f, 0.8f}, TextAlign::Left);
   l.bold = true;
-  if (row.title.empty()) FollowLocale(t, TankTextId::BossRoomTitle);
+  if (row.title.empty()) FollowLocale(t, "tank.boss_room");
   return t;
 }
 
 void Warning(SceneObject& canvas) {
-  SceneObject& w = ui::Node(canvas, "Text_EnemyApproaching", {0.5f, 0.64f}, {1000.0f, 90.0f});
+  SceneObject& w = ui::Node(canvas, "Text_EnemyApproaching", {0.5f, 0.64f}, {1100.0f, 90.0f});
   ui::AddPlainText(w, "", 56.0f, kWarning);
-  FollowLocale(w, TankTextId::EnemyApproaching);
+  FollowLocale(w, "tank.enemy_approaching");
   auto* au = w.AddComponent<AudioSource>();
   au->SetClip("fx_alien_warning");
   au->playOnAwake = true;
@@ -73,8 +74,8 @@ void Warning(SceneObject& canvas) {
 }
 
 void LessonsOfFirstTank(SceneObject& canvas) {
-  SceneObject& feeding = BuildLessonPopup(canvas, "Dialogue_Feeding", TankTextId::FeedingLesson);
-  SceneObject& coins = BuildLessonPopup(canvas, "Dialogue_Coins", TankTextId::CoinLesson);
+  SceneObject& feeding = BuildLessonPopup(canvas, "Dialogue_Feeding", "tank.feeding_lesson");
+  SceneObject& coins = BuildLessonPopup(canvas, "Dialogue_Coins", "tank.coin_lesson");
   // Feeding first, a moment after the tank opens; coins when the first coin shows.
   SceneObject& cues = canvas.AddChild("LessonCues");
   auto* f = cues.AddComponent<DialogueCue>();
@@ -89,7 +90,7 @@ void LessonsOfFirstTank(SceneObject& canvas) {
 
 }  // namespace
 
-SceneObject& BuildLessonPopup(SceneObject& canvas, std::string_view name, TankTextId text) {
+SceneObject& BuildLessonPopup(SceneObject& canvas, std::string_view name, std::string_view textKey) {
   SceneObject& root = ui::Fill(canvas, name);
   auto* dialogue = root.AddComponent<Canvas_Dialogue_CS>();
   ui::Blocker(root, {0.02f, 0.08f, 0.18f, 0.35f});
@@ -98,7 +99,7 @@ SceneObject& BuildLessonPopup(SceneObject& canvas, std::string_view name, TankTe
   SceneObject& body = bubble.AddChild("Text");
   body.AddComponent<RectTransform>()->Stretch(48.0f, 110.0f, 48.0f, 40.0f);
   ui::AddPlainText(body, "", 28.0f, ui::kInk).outline = false;
-  FollowLocale(body, text);
+  FollowLocale(body, textKey);
   auto ok = ui::TextButton(bubble, "BtnClose", "common.ok", {0.5f, 0.0f}, {220.0f, 76.0f}, {0.0f, 62.0f});
   ui::OnClick(ok, dialogue, [dialogue] { dialogue->CloseDialogue(); });
   root.SetActive(false);
@@ -118,7 +119,7 @@ TankCanvas BuildTankCanvas(Scene& scene, const TankRow& row, SceneManager_Advent
 
   if (row.lesson == TankLesson::FeedingAndCoins) LessonsOfFirstTank(canvas);
   if (row.lesson == TankLesson::Shooting) {
-    out.shootingLesson = &BuildLessonPopup(canvas, "Dialogue_Shooting", TankTextId::ShootingLesson);
+    out.shootingLesson = &BuildLessonPopup(canvas, "Dialogue_Shooting", "tank.shooting_lesson");
     controller.dialoguePopups = {out.shootingLesson};
   }
   // World 1 is where a player learns what a tank is for.

@@ -3,8 +3,9 @@
 // shop_bar.h's), money counter, tank title, alien warning, alien-attack music and the lesson
 // popups. The pause button comes with the shell's pause screen, which the scene places on its own
 // canvas.
+#include <string_view>
+
 #include "platform/scene.h"
-#include "tank/tank_texts.h"
 
 namespace aq {
 
@@ -22,6 +23,6 @@ inline constexpr const char* kSlotNames[] = {"Slot1", "Slot2", "Slot3", "Slot4",
 TankCanvas BuildTankCanvas(Scene& scene, const TankRow& row, SceneManager_Adventure& controller);
 
 // A hidden popup on the canvas that pauses the tank while it shows one lesson text.
-SceneObject& BuildLessonPopup(SceneObject& canvas, std::string_view name, TankTextId text);
+SceneObject& BuildLessonPopup(SceneObject& canvas, std::string_view name, std::string_view textKey);
 
 }  // namespace aq

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine.h"
+#include "platform/world.h"
 
 namespace aq::tank_links {
 namespace {

@@ -1,8 +1,8 @@
 #include "tank/tank_scene_builder.h"
 
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "shell/canvas_options_menu.h"
 #include "tank/food_spawner.h"
 #include "tank/game_prefabs_container.h"

@@ -15,11 +15,17 @@
 namespace aq::test {
 namespace {
 
-// The health an entry brings today: its own kind's, or its stand-in's.
+// The health an entry brings: what its template's aliens start with (a chain counts both heads).
 int HealthOf(const AlienAsk& ask) {
-  const AlienKind* k = FindAlienKind(ask.name);
-  if (!k) k = FindAlienKind(ask.standIn);
-  return k ? k->health : 0;
+  const Template* t = ResolveAlien(ask);
+  SceneObject* o = t ? Instantiate(*t, Vec3(0.0f, 5.0f)) : nullptr;
+  if (!o) return 0;
+  int health = 0;
+  if (const auto* a = o->GetComponent<Alien_CS>()) health += a->heathPoint;
+  for (SceneObject* c : o->Children())
+    if (const auto* a = c->GetComponent<Alien_CS>()) health += a->heathPoint;
+  Destroy(o);
+  return health;
 }
 
 class AlienScheduleTable : public AlienTest, public ::testing::WithParamInterface<TankRow> {};
@@ -36,10 +42,10 @@ TEST_P(AlienScheduleTable, EveryEntryIsOnTimeAndHasAnAlienToday) {
   for (const ScheduleEntry& e : entries) {
     EXPECT_GT(e.at, last) << row.scene << ": in announcement order";
     last = e.at;
-    EXPECT_NE(ResolveAlien(e.alien), nullptr) << row.scene << ": " << e.alien.name;
-    // A variant names a plain stand-in; a plain alien needs none.
-    if (FindAlienKind(e.alien.name)) EXPECT_TRUE(e.alien.standIn.empty()) << e.alien.name;
-    else EXPECT_NE(FindAlienKind(e.alien.standIn), nullptr) << row.scene << ": " << e.alien.name;
+    // Every kind it names is built: none needs a stand-in any more.
+    EXPECT_EQ(ResolveAlien(e.alien), Templates::Find(e.alien.name)) << row.scene << ": " << e.alien.name;
+    EXPECT_NE(Templates::Find(e.alien.name), nullptr) << row.scene << ": " << e.alien.name;
+    EXPECT_TRUE(e.alien.standIn.empty()) << e.alien.name;
     EXPECT_EQ(e.shootingLesson, row.scene == "Adventure_Tank1_2") << row.scene;
   }
 }
@@ -56,6 +62,7 @@ TEST_F(AlienTest, TheFirstAlienComesLateInTank1_2AsItsOnlyOneWithTheShootingLess
 }
 
 TEST_F(AlienTest, WorldByWorldTheAliensComeSoonerMoreOftenAndTougher) {
+  LoadQuiet();
   struct Sums {
     int tanks = 0, entries = 0, health = 0;
     float first = 0.0f;

@@ -2,7 +2,6 @@
 #include <stdexcept>
 
 #include "alien_test.h"
-#include "aliens/alien_texts.h"
 #include "aliens/game_over_hint.h"
 #include "platform/locale.h"
 #include "platform/physics.h"
@@ -197,9 +196,6 @@ TEST_F(AlienGameOverTest, TheTextsFollowTheLanguage) {
   StepFrames(1);
   EXPECT_EQ(label->text, TrIn("ja", "nofish.buy"));
   Locales::Select("en");
-  for (int id = 0; id < static_cast<int>(AlienTextId::Count); ++id)
-    for (int locale = 0; locale < 6; ++locale)
-      EXPECT_FALSE(AlienText(static_cast<AlienTextId>(id), locale).empty()) << id << "/" << locale;
 }
 
 }  // namespace

@@ -22,5 +22,26 @@ expect_rc 2 --locale xx
 expect_rc 2 --keep-tank
 expect_rc 2 --autoplay --trace 0
 expect_rc 2 --autoplay --trace soon
+# Numbers are bounded, echoes are cut, scene names are checked, a foreign file is refused.
+expect_rc 2 --seconds 1e308
+expect_rc 2 --trace 1e-320
+expect_rc 2 --tap 1,2@1e300
+expect_rc 2 --until-scene nowhere
+expect_rc 2 --scene ""
+long=$(head -c 100000 /dev/zero | tr '\0' 'a')
+out=$("$bin/aqsim" --seconds "$long" 2>&1)
+if [ "${#out}" -gt 200 ]; then echo "FAIL: a long argument is echoed in full (${#out} bytes)"; fail=1; fi
+out=$("$bin/aqsim" --scene "01_Main Menu" --seconds 0.1 --shot "/nonexistent/$long.png" 2>&1)
+if [ "${#out}" -gt 600 ]; then echo "FAIL: --shot echoes a long path in full (${#out} bytes)"; fail=1; fi
+tmp=$(mktemp -d)
+echo "my notes" > "$tmp/notes.txt"
+expect_rc 2 --prefs "$tmp/notes.txt" --seconds 0.1
+expect_rc 2 --prefs "$tmp" --seconds 0.1
+if [ "$(cat "$tmp/notes.txt")" != "my notes" ] || ls "$tmp" | grep -q corrupt; then echo "FAIL: --prefs moved or changed a user's file"; fail=1; fi
+# An explicit locale wins over the stored one for that run.
+"$bin/aqsim" --prefs "$tmp/save.db" --set selected-locale=ja --seconds 0.1 >/dev/null 2>&1
+loc=$("$bin/aqsim" --prefs "$tmp/save.db" --locale vi --seconds 0.5 2>/dev/null | grep '^locale:')
+[ "$loc" = "locale: vi" ] || { echo "FAIL: --locale lost to the stored locale ($loc)"; fail=1; }
+rm -rf "$tmp"
 expect_rc 0 --scene "Adventure_Tank1_1" --autoplay --keep-tank --seconds 1
 exit $fail

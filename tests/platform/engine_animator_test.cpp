@@ -263,3 +263,31 @@ TEST_F(EngineAnimator, PlayingAStateWithoutAControllerEntryStillNamesIt) {
 
 }  // namespace
 }  // namespace aq
+
+namespace aq {
+namespace {
+
+// Parameters given before the controller, or read by no condition, keep their values; own and
+// any-state transitions still fire in the order they were added.
+TEST_F(EngineAnimator, ParametersOutlastTheControllerAndTransitionsKeepTheirOrder) {
+  Edit().AddTransition("", "eat").conditions.push_back({"hungry", ConditionOp::If, 0.0f});
+  Edit().AddTransition("swim", "turn").conditions.push_back({"hungry", ConditionOp::If, 0.0f});
+  Animator* a = Make();
+  a->controller = nullptr;
+  a->SetBool("hungry", true);
+  a->SetFloat("size", 2.5f);
+  a->controller = controller;
+  EXPECT_TRUE(a->GetBool("hungry"));
+  EXPECT_FLOAT_EQ(a->GetFloat("size"), 2.5f);
+  StepFrames(1);
+  EXPECT_EQ(a->CurrentState(), "eat") << "the any-state transition came first";
+  EXPECT_FLOAT_EQ(a->GetFloat("size"), 2.5f);
+  a->Play("swim", -1, 0.0f);
+  Edit().transitions[0].from = "turn";  // a rebuilt controller reads its names again
+  Edit().AddTransition("eat", "swim");
+  StepFrames(1);
+  EXPECT_EQ(a->CurrentState(), "turn");
+}
+
+}  // namespace
+}  // namespace aq

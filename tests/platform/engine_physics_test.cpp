@@ -323,6 +323,61 @@ TEST_F(EnginePhysics, AFallingBodyHitsTheGroundOnce) {
   EXPECT_NEAR(coin.transform.Position().y, -1.25f, 0.05f) << "resting on the ground";
 }
 
+// Categories and masks: a pair meets only when each mask holds the other's category, for solid
+// contacts and trigger overlaps alike.
+struct FilterCase {
+  const char* name;
+  uint16_t categoryA, maskA, categoryB, maskB;
+  bool trigger, meet;
+};
+
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
+class EnginePhysicsFilter : public EnginePhysics, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(EnginePhysicsFilter, PairsMeetOnlyWhereBothMasksAgree) {
+  const FilterCase& f = GetParam();
+  auto& a = Make("a", Kind::Dynamic, {0, 0}, f.trigger);
+  auto& b = Make("b", Kind::Dynamic, {0.9f, 0});
+  a.GetComponent<Collider>()->category = f.categoryA;
+  a.GetComponent<Collider>()->mask = f.maskA;
+  b.GetComponent<Collider>()->category = f.categoryB;
+  b.GetComponent<Collider>()->mask = f.maskB;
+  StepPhysics(3);
+  const std::vector<std::string> heard = f.trigger ? Hooks(a).triggers : Hooks(a).collisions;
+  EXPECT_EQ(heard, f.meet ? std::vector<std::string>{"b"} : std::vector<std::string>{});
+  if (!f.trigger) EXPECT_EQ(a.transform.Position().x < -0.01f, f.meet) << "only a contact pushes them apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnginePhysicsFilter,
+                         ::testing::Values(FilterCase{"Defaults", 1, 0xFFFF, 1, 0xFFFF, false, true},
+                                           FilterCase{"SameKindIgnored", 2, 0xFFF9, 2, 0xFFF9, false, false},
+                                           FilterCase{"OtherKindIgnored", 2, 0xFFF9, 4, 0xFFF9, false, false},
+                                           FilterCase{"OneSidedRefusalIsEnough", 1, 0xFFFF, 2, 0xFFFE, false, false},
+                                           FilterCase{"FilteredMeetsDefault", 2, 0xFFF9, 1, 0xFFFF, false, true},
+                                           FilterCase{"TriggerIgnored", 2, 0xFFF9, 4, 0xFFFF, true, false},
+                                           FilterCase{"TriggerMeets", 2, 0xFFF9, 1, 0xFFFF, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EnginePhysics, PiecesWithoutContinuousCollisionStillLandAndPassEachOther) {
+  auto& ground = Make("Ground", Kind::None, {0, -2});
+  ground.GetComponent<Collider>()->SetBox({8, 0.5f});
+  std::vector<SceneObject*> pieces;
+  for (int i = 0; i < 2; ++i) {
+    auto& p = Make("piece" + std::to_string(i), Kind::Dynamic, {0, static_cast<float>(i) * 1.5f});
+    BodyOf(p).SetGravityScale(1.0f);
+    BodyOf(p).continuous = false;
+    p.GetComponent<Collider>()->category = 2;
+    p.GetComponent<Collider>()->mask = 0xFFFD;
+    pieces.push_back(&p);
+  }
+  StepSeconds(3.0);
+  for (SceneObject* p : pieces) {
+    EXPECT_EQ(Hooks(*p).collisions, std::vector<std::string>{"Ground"}) << p->name;
+    EXPECT_NEAR(p->transform.Position().y, -1.25f, 0.05f) << p->name << " rests on the ground, not on the other";
+  }
+}
+
 enum class Off { BodyNotSimulated, ColliderDisabled, BehaviourDisabled, ObjectInactive };
 struct OffCase {
   const char* name;

@@ -11,7 +11,12 @@
 namespace aq::test {
 namespace {
 
-TEST(SdlApp, OpensDrawsTheWorldResizesAndQuits) {
+class SdlAppLoop : public ::testing::TestWithParam<const char*> {};
+
+// With the driver SDL picks, and forced onto SDL's software renderer (a machine without a GPU),
+// where our own painter fills the window.
+TEST_P(SdlAppLoop, OpensDrawsTheWorldResizesAndQuits) {
+  if (*GetParam()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 0);
   ASSERT_NO_FATAL_FAILURE(LoadTestSheet());
@@ -26,6 +31,7 @@ TEST(SdlApp, OpensDrawsTheWorldResizesAndQuits) {
     o.prefsPath = (dir / "prefs.db").string();
     o.scene = "no such scene";
     ASSERT_TRUE(app.Init(o));
+    EXPECT_EQ(app.Software(), std::string(GetParam()) == "software");
     EXPECT_NE(Find("No Scene"), nullptr) << "an empty registry shows a note instead of a black window";
     EXPECT_EQ(Camera::ScreenWidth(), 640);
 
@@ -58,16 +64,26 @@ TEST(SdlApp, OpensDrawsTheWorldResizesAndQuits) {
     EXPECT_TRUE(Near(up, kBlue, 24)) << Str(up);
     EXPECT_TRUE(Near(down, kRed, 24)) << Str(down);
 
+    // An unchanged frame is not painted or shown again; a change is.
+    ASSERT_TRUE(app.Step());
+    EXPECT_FALSE(app.Drew());
+    EXPECT_EQ(drawn, 1);
+    fish.transform.localPosition = {1.2f, 0.5f};
+    ASSERT_TRUE(app.Step());
+    EXPECT_TRUE(app.Drew());
+    fish.transform.localPosition = {1, 0.5f};
+    ASSERT_TRUE(app.Step());
+
     SDL_SetWindowSize(app.Window(), 800, 600);
     for (int i = 0; i < 5 && Camera::ScreenWidth() != 800; ++i) ASSERT_TRUE(app.Step());
     EXPECT_EQ(Camera::ScreenWidth(), 800);
     EXPECT_EQ(Camera::ScreenHeight(), 600);
     EXPECT_TRUE(Near(up, kBlue, 24)) << "still right after the resize: " << Str(up);
 
-    // The next scene's first frame frees the sheets only the last scene drew.
+    // The next scene's first frame frees the sheet textures only the last scene drew.
     const int testSheet = Assets::GetSprite("sdltest_halves")->sheet;
-    EXPECT_TRUE(app.Renderer()->HasSheet(testSheet));
-    if (const SceneDef* next = Scenes::AtIndex(0)) {
+    if (!app.Software()) EXPECT_TRUE(app.Renderer()->HasSheet(testSheet));
+    if (const SceneDef* next = Scenes::AtIndex(0); next && !app.Software()) {
       app.onDrawn = nullptr;
       ASSERT_TRUE(app.GetEngine().LoadSceneNow(next->name));
       ASSERT_TRUE(app.Step());
@@ -81,7 +97,11 @@ TEST(SdlApp, OpensDrawsTheWorldResizesAndQuits) {
   }
   std::filesystem::remove_all(dir);
   Camera::SetScreenSize(1280, 720);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(, SdlAppLoop, ::testing::Values("", "software"),
+                         [](const auto& info) { return *info.param ? std::string(info.param) : std::string("Picked"); });
 
 }  // namespace
 }  // namespace aq::test

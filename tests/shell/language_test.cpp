@@ -145,10 +145,18 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
   StepFrames(1);
   collect();
-  // A tank's hints; the fishless tank switches its lines by what still helps (its own test).
-  ASSERT_TRUE(LoadScene("Adventure_Tank1_1"));
+  // The boss room's title and game-over panel, and the squid's hint.
+  ASSERT_TRUE(LoadScene(std::string(scenes::kBossRoom)));
   StepFrames(1);
+  Instantiate("Canvas_RegenAlert");
   collect();
+  // A tank's hints, lessons and notices (Tank 1-2 brings the shooting lesson); the fishless tank
+  // switches its lines by what still helps (its own test).
+  for (const char* tank : {"Adventure_Tank1_1", "Adventure_Tank1_2"}) {
+    ASSERT_TRUE(LoadScene(tank)) << tank;
+    StepFrames(1);
+    collect();
+  }
   for (const char* k : {"nofish.collect", "gameover.no_fish_sold"}) used.insert(k);
   // The minigame panel and both minigames; score, best, clock and "PLAY" are written by code.
   if (Templates::Find(kMinigamePanelTemplate)) {

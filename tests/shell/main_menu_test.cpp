@@ -52,7 +52,7 @@ TEST_F(ShellMainMenu, AdventureButtonFollowsTheStoredProgress) {
       {0, 4, std::string(scenes::kPetSelection), false},  {0, 19, std::string(scenes::kPetSelection), false},
       {0, 20, std::string(scenes::kBossRoom), false},     {0, 999, std::string(scenes::kPetSelection), false},
       {1, 0, std::string(scenes::kPetSelection), false},  {1, 20, std::string(scenes::kPetSelection), false},
-      {2, 3, "", false},  // neither finished nor not: the button does nothing
+      {2, 3, std::string(scenes::kPetSelection), false},  // a damaged flag reads as the nearest state, finished
   };
   for (const RunCase& c : cases) {
     SCOPED_TRACE("GameCompleted " + std::to_string(c.gameCompleted) + ", LevelPassed " + std::to_string(c.levelPassed));
@@ -203,9 +203,9 @@ TEST_F(ShellMainMenu, OddSaveValuesOpenTheMenu) {
   EXPECT_EQ(Locales::Selected(), "en");  // an unknown stored code falls back to English
   EXPECT_EQ(Prefs::GetString("selected-locale"), "xx");
   EXPECT_EQ(Menu()->text_shells->text, "-5");
-  EXPECT_EQ(Menu()->LevelToLoad, 1000);
+  EXPECT_EQ(Menu()->LevelToLoad, 22);  // read as the boss room, the last tank there is
   EXPECT_EQ(Menu()->Text_PlayerName->text, std::string(19, 'w') + "…!");
-  EXPECT_FALSE(Menu()->SilverTrophy->ActiveSelf());
+  EXPECT_TRUE(Menu()->SilverTrophy->ActiveSelf());  // 42 reads as the nearest flag value, 1
   EXPECT_NEAR(Mixer::Decibels("Music"), -80.0f, 1e-3f);
   Menu()->ButtonOptionsClick();
   EXPECT_FLOAT_EQ(Options()->MusicSlider->Value(), 0.0f);
@@ -214,7 +214,7 @@ TEST_F(ShellMainMenu, OddSaveValuesOpenTheMenu) {
   Menu()->ButtonRenameUserClick();
   EXPECT_EQ(Menu()->PlayernameField->text, std::string(20, 'w'));
   Menu()->ButtonRenameUserCancel();
-  EXPECT_TRUE(Press("BtnAdventure").empty());  // GameCompleted 7 is neither state
+  EXPECT_EQ(Press("BtnAdventure"), std::vector<std::string>{std::string(scenes::kPetSelection)});  // GameCompleted 7 reads as 1
 }
 
 TEST_F(ShellMainMenu, MalformedStoredNameShowsReplacementCharacters) {

@@ -5,7 +5,6 @@
 #include "platform/ui.h"
 #include "tank/tank_links.h"
 #include "tank/tank_test.h"
-#include "tank/tank_texts.h"
 
 namespace aq::test {
 namespace {

@@ -1,5 +1,7 @@
 #include "aqsim/bot.h"
 
+#include "aqsim/bot_aliens.h"
+
 #include "platform/engine.h"
 #include "platform/input.h"
 
@@ -32,7 +34,9 @@ void Bot::Step(Engine& engine, double dt) {
 
   if (view_.DimmerIndex()) {
     if (inTank_) tank_.Interrupt(turn);
-    screens_.Popup(turn);
+    // A lost fight offers only a new try and the way home: try again.
+    if (const SeenButton* restart = LostFightRestart(view_)) screens_.PressWhenSettled(turn, restart);
+    else screens_.Popup(turn);
     return;
   }
   if (view_.Covered()) return;

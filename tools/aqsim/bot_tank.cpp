@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "aqsim/bot_aliens.h"
 #include "aqsim/bot_creatures.h"
 #include "aqsim/bot_hand.h"
 #include "aqsim/bot_view.h"
@@ -67,9 +68,6 @@ FishLook ReadFish(std::string_view name) {
 
 bool IsCoin(const SeenSprite& s) { return s.kind == SeenKind::Item && !StartsWith(s.name, "food_"); }
 bool IsFood(const SeenSprite& s) { return s.kind == SeenKind::Item && StartsWith(s.name, "food_"); }
-bool IsLiveAlien(const SeenSprite& s) {
-  return s.kind == SeenKind::Alien && s.name.find("die") == std::string_view::npos && s.size.y > 0.3f;
-}
 bool IsShot(const SeenSprite& s) { return s.kind == SeenKind::Effect && StartsWith(s.name, "laser"); }
 
 // The sickly green of a starving fish: green well above red, little blue.
@@ -183,35 +181,50 @@ void TankPlay::Step(BotTurn& t) {
 }
 
 bool TankPlay::StartShooting(BotTurn& t) {
-  const SeenSprite* alien = nullptr;
-  for (const SeenSprite& s : t.view.Sprites())
-    if (IsLiveAlien(s) && (!alien || s.id < alien->id)) alien = &s;
-  if (!alien) return false;
+  const AlienTarget target = ChooseAlienTarget(t.view);
+  if (!target.sprite) return false;
   gesture_ = Gesture::Shoot;
-  target_ = alien->id;
+  Aim(target);
+  if (t.log) *t.log << "bot " << t.now << "s: press on " << target.sprite->name << " at " << target.sprite->world.x << ","
+                    << target.sprite->world.y << "\n";
   gestureStart_ = t.now;
   lastLaser_ = -1;
   ++shotsHeld;
-  t.hand.Press(t.input, alien->screen);
+  t.hand.Press(t.input, Camera::WorldToScreen(AimPoint(*target.sprite, aimOffset_)));
   return true;
 }
 
+void TankPlay::Aim(const AlienTarget& target) {
+  target_ = target.sprite->id;
+  targetPriority_ = target.priority;
+  aimOffset_ = target.aimOffset;
+  firesShots_ = target.firesShots;
+}
+
 void TankPlay::KeepShooting(BotTurn& t) {
-  const SeenSprite* alien = FindSprite(t.view, target_);
   for (const SeenSprite& s : t.view.Sprites())
     if (IsShot(s)) lastLaser_ = t.now;
+  // Something more urgent came up (a missile for a fish): the finger slides over to it.
+  const AlienTarget best = ChooseAlienTarget(t.view);
+  if (best.sprite && best.priority > targetPriority_ && best.sprite->id != target_) {
+    Aim(best);
+    if (t.log) *t.log << "bot " << t.now << "s: over to " << best.sprite->name << "\n";
+    gestureStart_ = t.now;
+    lastLaser_ = -1;
+  }
+  const SeenSprite* alien = FindSprite(t.view, target_);
   // No shot since the press, or none for a while (the press went to something over the alien, or
-  // the gun stopped): lift and try again.
-  const bool missed = (lastLaser_ < 0 && t.now - gestureStart_ > kShootGiveUp) ||
-                      (lastLaser_ >= 0 && t.now - lastLaser_ > kShotsStopped);
-  if (!alien || !IsLiveAlien(*alien) || missed) {
-    // Lifted: the alien is beaten, or the press went to a coin lying over it.
+  // the gun stopped): lift and try again. Feeding Gus fires nothing, so that is no miss.
+  const bool missed = firesShots_ && ((lastLaser_ < 0 && t.now - gestureStart_ > kShootGiveUp) ||
+                                      (lastLaser_ >= 0 && t.now - lastLaser_ > kShotsStopped));
+  if (!alien || AlienPriority(ReadAlien(*alien)) == 0 || missed) {
+    // Lifted: the alien is beaten, heals from shots now, or the press went to a coin over it.
     Interrupt(t);
     Rest(t, kTapRest);
     return;
   }
   // The finger follows it; the gun fires wherever the finger is.
-  t.hand.Move(t.input, alien->screen);
+  t.hand.Move(t.input, Camera::WorldToScreen(AimPoint(*alien, aimOffset_)));
 }
 
 const SeenSprite* TankPlay::NextCoin(const BotView& v, Vec2 from, float reach) const {

@@ -19,6 +19,7 @@ namespace aq::sim {
 class BotHand;
 class BotView;
 struct SeenSprite;
+struct AlienTarget;
 
 // What each part of the bot is handed for one frame.
 struct BotTurn {
@@ -57,6 +58,7 @@ class TankPlay {
   void Notice(BotTurn& t);
   bool StartShooting(BotTurn& t);
   void KeepShooting(BotTurn& t);
+  void Aim(const AlienTarget& target);
   bool StartCollecting(BotTurn& t);
   void KeepCollecting(BotTurn& t);
   bool Feed(BotTurn& t, bool urgentOnly);
@@ -77,6 +79,9 @@ class TankPlay {
   Census census_;
   Gesture gesture_ = Gesture::None;
   uint64_t target_ = 0;
+  int targetPriority_ = 0;
+  Vec2 aimOffset_;
+  bool firesShots_ = true;
   double gestureStart_ = 0;
   double lastLaser_ = -1;
   int chain_ = 0;

@@ -13,6 +13,7 @@
 
 #include "app/game_registry.h"
 #include "aqsim/bot.h"
+#include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
@@ -37,6 +38,23 @@ bool ParseDouble(const std::string& s, double& out) {
   return end && *end == '\0' && std::isfinite(out);
 }
 
+// Arguments are echoed in errors only this far, so a huge one still gives a readable line.
+std::string Echo(const std::string& v) {
+  constexpr size_t kMax = 40;
+  // Built by appending: GCC 12 warns falsely on "literal" + string here.
+  std::string out(1, '\'');
+  if (v.size() <= kMax) return out.append(v).append(1, '\'');
+  size_t cut = kMax;
+  while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  out.append(v, 0, cut).append("...' (").append(std::to_string(v.size())).append(" bytes)");
+  return out;
+}
+
+// Simulated seconds and tap times stay within a week of play: enough for any run, and far from
+// where frame counts or llround could overflow.
+constexpr double kMaxSeconds = 7 * 24 * 3600.0;
+constexpr double kMaxCoordinate = 1e6;
+
 bool ParseKeyValue(const std::string& s, std::pair<std::string, std::string>& kv) {
   auto eq = s.find('=');
   if (eq == std::string::npos || eq == 0) return false;
@@ -50,7 +68,8 @@ bool ParseTap(const std::string& s, Tap& t) {
   if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
   double x, y, when;
   if (!ParseDouble(s.substr(0, comma), x) || !ParseDouble(s.substr(comma + 1, at - comma - 1), y) ||
-      !ParseDouble(s.substr(at + 1), when) || when < 0)
+      !ParseDouble(s.substr(at + 1), when) || when < 0 || when > kMaxSeconds ||
+      std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate)
     return false;
   t = {static_cast<float>(x), static_cast<float>(y), when};
   return true;
@@ -112,10 +131,12 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
     std::string v;
     if (a == "--scene") {
       if (!need(o.scene)) return std::nullopt;
+      if (o.scene.empty()) return error = "--scene needs a scene name", std::nullopt;
     } else if (a == "--seconds") {
       double s;
       if (!need(v)) return std::nullopt;
-      if (!ParseDouble(v, s) || s <= 0) return error = "--seconds: '" + v + "' is not a positive number", std::nullopt;
+      if (!ParseDouble(v, s) || s <= 0 || s > kMaxSeconds)
+        return error = "--seconds: " + Echo(v) + " is not a number of seconds from 0 to 604800", std::nullopt;
       o.seconds = s;
     } else if (a == "--seed") {
       if (!need(v)) return std::nullopt;
@@ -124,18 +145,19 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       unsigned long long s = std::strtoull(v.c_str(), &end, 10);
       const bool digits =
           !v.empty() && std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-      if (!digits || *end || errno) return error = "--seed: '" + v + "' is not a whole number", std::nullopt;
+      if (!digits || *end || errno) return error = "--seed: " + Echo(v) + " is not a whole number (0 to 18446744073709551615)", std::nullopt;
       o.seed = s;
     } else if (a == "--prefs") {
       if (!need(o.prefsPath)) return std::nullopt;
+      if (o.prefsPath.empty()) return error = "--prefs needs a file name", std::nullopt;
     } else if (a == "--set") {
       std::pair<std::string, std::string> kv;
       if (!need(v)) return std::nullopt;
-      if (!ParseKeyValue(v, kv)) return error = "--set: '" + v + "' is not KEY=VALUE", std::nullopt;
+      if (!ParseKeyValue(v, kv)) return error = "--set: " + Echo(v) + " is not KEY=VALUE", std::nullopt;
       o.sets.push_back(kv);
     } else if (a == "--locale") {
       if (!need(o.locale)) return std::nullopt;
-      if (Locales::IndexOf(o.locale) < 0) return error = "--locale: unknown locale '" + o.locale + "' (en, ja, ko, th, vi, es)", std::nullopt;
+      if (Locales::IndexOf(o.locale) < 0) return error = "--locale: unknown locale " + Echo(o.locale) + " (en, ja, ko, th, vi, es)", std::nullopt;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--keep-tank") {
@@ -143,19 +165,22 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
     } else if (a == "--trace") {
       double s;
       if (!need(v)) return std::nullopt;
-      if (!ParseDouble(v, s) || s <= 0) return error = "--trace: '" + v + "' is not a positive number", std::nullopt;
+      // At least one frame apart, so a tiny interval cannot round to no trace at all.
+      if (!ParseDouble(v, s) || s < 1.0 / 60.0 || s > kMaxSeconds)
+        return error = "--trace: " + Echo(v) + " is not a number of seconds from 1/60 to 604800", std::nullopt;
       o.traceEvery = s;
     } else if (a == "--until-scene") {
       if (!need(o.untilScene)) return std::nullopt;
+      if (o.untilScene.empty()) return error = "--until-scene needs a scene name", std::nullopt;
     } else if (a == "--until-pref") {
       std::pair<std::string, std::string> kv;
       if (!need(v)) return std::nullopt;
-      if (!ParseKeyValue(v, kv)) return error = "--until-pref: '" + v + "' is not KEY=VALUE", std::nullopt;
+      if (!ParseKeyValue(v, kv)) return error = "--until-pref: " + Echo(v) + " is not KEY=VALUE", std::nullopt;
       o.untilPref = kv;
     } else if (a == "--tap") {
       Tap t;
       if (!need(v)) return std::nullopt;
-      if (!ParseTap(v, t)) return error = "--tap: '" + v + "' is not X,Y@T", std::nullopt;
+      if (!ParseTap(v, t)) return error = "--tap: " + Echo(v) + " is not X,Y@T (|X|, |Y| up to 1000000, T from 0 to 604800)", std::nullopt;
       o.taps.push_back(t);
     } else if (a == "--now") {
       if (!need(v)) return std::nullopt;
@@ -163,18 +188,19 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       if (!o.now) return error = "--now: '" + v + "' is not a date like 3/1/2027 9:00:00 AM", std::nullopt;
     } else if (a == "--shot") {
       if (!need(o.shotPath)) return std::nullopt;
+      if (o.shotPath.empty()) return error = "--shot needs a file name", std::nullopt;
     } else if (a == "--size") {
       if (!need(v)) return std::nullopt;
       auto x = v.find('x');
       double w, h;
       if (x == std::string::npos || !ParseDouble(v.substr(0, x), w) || !ParseDouble(v.substr(x + 1), h) || w < 16 ||
           h < 16 || w > 8192 || h > 8192 || w != std::floor(w) || h != std::floor(h))
-        return error = "--size: '" + v + "' is not WxH (16 to 8192 pixels each)", std::nullopt;
+        return error = "--size: " + Echo(v) + " is not WxH (16 to 8192 pixels each)", std::nullopt;
       o.shotW = static_cast<int>(w);
       o.shotH = static_cast<int>(h);
       sizeGiven = true;
     } else {
-      error = "unknown argument '" + a + "'";
+      error = "unknown argument " + Echo(a);
       return std::nullopt;
     }
   }
@@ -198,8 +224,21 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     scene = first;
   }
   if (!Scenes::Find(scene)) {
-    err << "unknown scene '" << scene << "'\n";
+    err << "unknown scene " << Echo(scene) << "\n";
     return 2;
+  }
+  // Scene names are checked here, where every scene is registered: a stop that can never hold
+  // would run to the end silently.
+  if (!o.untilScene.empty() && !Scenes::Find(o.untilScene)) {
+    err << "--until-scene: unknown scene " << Echo(o.untilScene) << "\n";
+    return 2;
+  }
+  // A file the user names is refused, not moved aside: that is only for the game's own save.
+  if (!o.prefsPath.empty()) {
+    if (std::string why = Prefs::NotAStore(o.prefsPath); !why.empty()) {
+      err << "--prefs: " << Echo(o.prefsPath) << " " << why << "; not using it\n";
+      return 2;
+    }
   }
   HeadlessOptions ho;
   ho.seed = o.seed;
@@ -210,8 +249,15 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   }
   if (o.now) SetFakeNow(o.now);
   HeadlessApp app(ho);
+  if (!Assets::Problem().empty()) {
+    err << "aqsim: cannot start: " << Assets::Problem() << "\n";
+    return 1;
+  }
   Engine& engine = app.GetEngine();
-  if (!o.locale.empty()) Locales::Select(o.locale);
+  if (!o.locale.empty()) Locales::Pin(o.locale);
+  struct Unpin {
+    ~Unpin() { Locales::Pin(""); }
+  } unpin;
   {
     Prefs::Batch batch;
     for (auto& [k, v] : o.sets) {
@@ -269,6 +315,11 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   if (!o.shotPath.empty()) {
     std::string why;
     if (!ScreenshotMaker()(o.shotPath, o.shotW, o.shotH, why)) {
+      // The reason may name the file again, in full: show it cut, like every echoed argument.
+      const std::string cut = Echo(o.shotPath);
+      for (size_t at = 0; (at = why.find(o.shotPath, at)) != std::string::npos; at += cut.size())
+        why.replace(at, o.shotPath.size(), cut);
+      if (why.size() > 300) why = why.substr(0, 300) + "...";
       err << "--shot: " << why << "\n";
       return 2;
     }
@@ -288,6 +339,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
       eggsReported |= key == "eggs_bought";
     }
   out << "shells: " << Prefs::GetInt("shells") << "\n";
+  out << "saving: " << (Prefs::Saving() ? "yes" : "no") << "\n";
   out << "level_passed: " << Prefs::GetInt("LevelPassed") << "\n";
   if (!eggsReported) out << "eggs_bought: 0\n";
   if (bot)

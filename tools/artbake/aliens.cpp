@@ -5,39 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "alien_draw.h"
 #include "art.h"
 #include "paint.h"
 
 namespace aq {
 
 namespace {
-
-struct AlienPose {
-  double scale = 1;
-  double squash = 0;  // + wide and flat, - tall and thin
-  double wave = 0;    // tentacle / spike phase
-  double flash = 0;   // white hit flash 0..1
-  double dead = 0;    // 0 alive .. 1 grey
-  double squint = 0;
-  double alpha = 1;
-  double dx = 0, dy = 0;
-};
-
-Color Dim(Color c, double dead) { return Mix(c, Hex(0x8a8a96), dead * 0.8); }
-
-// Draws into a group so the flash and fade apply to the whole creature at once.
-template <typename F>
-void Composite(cairo_t* cr, const AlienPose& p, F&& body) {
-  cairo_push_group(cr);
-  body();
-  if (p.flash > 0) {
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.75 * p.flash);
-    cairo_paint(cr);
-  }
-  cairo_pop_group_to_source(cr);
-  cairo_paint_with_alpha(cr, p.alpha);
-}
 
 void Blob(cairo_t* cr, double cx, double cy, const AlienPose& p) {
   const Color skin = Dim(Hex(0xa15cff), p.dead), belly = Dim(Hex(0xd9b8ff), p.dead);
@@ -162,7 +136,7 @@ void Spiky(cairo_t* cr, double cx, double cy, const AlienPose& p) {
   });
 }
 
-using AlienFn = void (*)(cairo_t*, double, double, const AlienPose&);
+}  // namespace
 
 void AddAlien(Sheet& s, const std::string& name, AlienFn draw, int w, int h, int bakePpu) {
   const double cx = w / 2.0, cy = h / 2.0;
@@ -207,8 +181,6 @@ void AddAlien(Sheet& s, const std::string& name, AlienFn draw, int w, int h, int
     draw(cr, cx, cy, p);
   }, px, py, bakePpu);
 }
-
-}  // namespace
 
 void BuildAlienSheets(std::vector<Sheet>& out) {
   // About 0.9 and 1.1 units across, drawn in px of 200 a unit and baked at 160: big soft shapes

@@ -26,6 +26,7 @@ std::vector<Sheet> AllSheets() {
   BuildBackdropSheets(sheets);
   BuildFishSheets(sheets);
   BuildAlienSheets(sheets);
+  BuildAlienVariantSheets(sheets);
   BuildPetSheets(sheets);
   BuildMinigameSheets(sheets);
   BuildCreatureSheets(sheets);

@@ -27,6 +27,8 @@ void BuildFxSheet(Sheet& s);    // fx: bubbles, smoke, splash, portal, sparkle, 
 void BuildBackdropSheets(std::vector<Sheet>& out);  // "bg_<picture>": one 16 x 9 unit picture each
 void BuildFishSheets(std::vector<Sheet>& out);      // "fish_guppy" (the four grown looks), "fish_star", "fish_oscar", "fish_ultra"
 void BuildAlienSheets(std::vector<Sheet>& out);     // "alien1", "alien2": the plain aliens
+// "alien_gus", "alien_destructor", "alien_squid", "alien_bilaterus", "alien_cyrax", "alien_shots"
+void BuildAlienVariantSheets(std::vector<Sheet>& out);
 void BuildPetSheets(std::vector<Sheet>& out);       // "pet_<name>", "portraits", "pet_effects"
 void BuildMinigameSheets(std::vector<Sheet>& out);  // "minigames", "bg_flappy", "bg_shellfishing"
 void BuildHatchSheet(Sheet& s);  // hatch: the level-completed screen's egg shards

@@ -1,8 +1,8 @@
 #include "pets/fight/gash.h"
 
 #include "fish/swim_table.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

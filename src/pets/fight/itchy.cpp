@@ -2,8 +2,8 @@
 
 #include "fish/swim_table.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

@@ -1,9 +1,9 @@
 #include "pets/fight/stanley.h"
 
 #include "pets/pet_search.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

@@ -1,8 +1,8 @@
 #include "pets/fight/stanley_balls.h"
 
-#include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

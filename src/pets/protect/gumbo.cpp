@@ -1,8 +1,8 @@
 #include "pets/protect/gumbo.h"
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

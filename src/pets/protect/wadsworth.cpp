@@ -1,7 +1,7 @@
 #include "pets/protect/wadsworth.h"
 
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

@@ -1,8 +1,8 @@
 #include "pets/special/nostradamus.h"
 
 #include "platform/audio.h"
-#include "platform/engine.h"
 #include "platform/random.h"
+#include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
 namespace aq {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "pets/pet_search.h"
-#include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "tank/money_cs.h"
 #include "tank/scene_manager_adventure.h"
 

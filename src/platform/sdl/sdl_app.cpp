@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_app.h"
 
+#include "platform/files.h"
+#include "platform/sdl/sdl_files.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -24,6 +27,8 @@ constexpr double kMaxFrame = 0.1;  // a long stall (debugger, drag of the window
 constexpr double kFallbackFrame = 1.0 / 60.0;
 constexpr int kSweepFrames = 60;   // how often idle sheets are looked for
 constexpr int kIdleFrames = 1200;  // undrawn this long (20 s at 60 fps), a sheet is freed
+// A still, paused screen looks again this often for something (an unscaled call) that changes it.
+constexpr double kStillWait = 0.1;
 }  // namespace
 
 SdlApp::SdlApp() = default;
@@ -34,6 +39,7 @@ SdlApp::~SdlApp() {
   Mixer::SetDevice(nullptr);
   audio_.reset();
   Prefs::Close();
+  SetFileSource(nullptr);
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
@@ -57,7 +63,11 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   }
   sdlUp_ = true;
   IMG_Init(IMG_INIT_PNG);
-  if (Assets::SpriteCount() == 0) Assets::Load();
+  SetFileSource(&SdlFiles::Instance());
+  if (Assets::SpriteCount() == 0 && !Assets::Load() && !Assets::Problem().empty()) {
+    LogError("aquarium: cannot start: " + Assets::Problem());
+    return false;
+  }
   window_ = SDL_CreateWindow("Aquarium", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -66,15 +76,18 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   sdl_ = SDL_CreateRenderer(window_, -1, flags);
-  if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl_) {
+  SDL_RendererInfo picked{};
+  const bool softwarePicked = sdl_ && SDL_GetRendererInfo(sdl_, &picked) == 0 && (picked.flags & SDL_RENDERER_SOFTWARE);
+  if ((!sdl_ || softwarePicked) && !OpenSoftware()) {
     LogError(std::string("aquarium: no renderer: ") + SDL_GetError());
     return false;
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdl_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  renderer_ = std::make_unique<SdlRenderer>(sdl_);
+  if (!renderer_) renderer_ = std::make_unique<SdlRenderer>(sdl_);
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  realWait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
   Fonts::Init(Assets::Dir() + "/fonts");
   std::string prefs = o.prefsPath;
   if (prefs.empty()) {
@@ -83,7 +96,9 @@ bool SdlApp::Init(const SdlAppOptions& o) {
       SDL_free(dir);
     }
   }
-  if (prefs.empty() || !Prefs::Open(prefs)) LogWarn("aquarium: saves live in memory for this run");
+  // Open says itself, in one line, when the save can only be read or not be had at all.
+  if (prefs.empty()) LogWarn("aquarium: no place for saves; they live in memory for this run");
+  else Prefs::Open(prefs);
   Random::Seed(SDL_GetPerformanceCounter() ^ static_cast<uint64_t>(std::time(nullptr)));
   UpdateSizes();
 
@@ -95,6 +110,11 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     list_.Build(e);
     // A scene's first frame shows everything at once; later arrivals may stream in.
     const bool newScene = !drewAny_ || e.ActiveScene() != drawnScene_;
+    // The same picture as the one on screen is not painted or shown again.
+    const uint64_t digest = list_.Digest();
+    if (!newScene && !mustDraw_ && digest == drawnDigest_ && renderer_->SheetsPending() == 0) return;
+    drawnDigest_ = digest;
+    mustDraw_ = false;
     drewAny_ = true;
     renderer_->SetStreaming(!newScene);
     renderer_->Draw(list_);
@@ -121,6 +141,27 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   return true;
 }
 
+bool SdlApp::OpenSoftware() {
+  // Without a GPU the window's own pixels are painted by our painter (SDL's software renderer
+  // only draws the texts), as the screenshots are.
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  sdl_ = nullptr;
+  software_ = false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return false;
+  sdl_ = SDL_CreateSoftwareRenderer(surface);
+  if (!sdl_) return false;
+  software_ = true;
+  renderer_ = std::make_unique<SdlRenderer>(sdl_);
+  const Uint32 format = surface->format->format;
+  if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) renderer_->UseSoftRaster(surface);
+  surfaceW_ = surface->w;
+  surfaceH_ = surface->h;
+  mustDraw_ = true;
+  return true;
+}
+
 void SdlApp::ShowNoScene() {
   SceneObject& root = engine_->CreateObject("Canvas", nullptr);
   root.AddComponent<Canvas>();
@@ -133,6 +174,17 @@ void SdlApp::ShowNoScene() {
 }
 
 void SdlApp::UpdateSizes() {
+  mustDraw_ = true;
+  if (software_) {
+    // A resized window has a new surface: paint into that one.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if ((ww != surfaceW_ || wh != surfaceH_) && !OpenSoftware()) {
+      LogError(std::string("aquarium: no software renderer after a resize: ") + SDL_GetError());
+      quitRequested_ = true;
+      return;
+    }
+  }
   int pw = 0, ph = 0, ww = 0, wh = 0;
   SDL_GetRendererOutputSize(sdl_, &pw, &ph);
   SDL_GetWindowSize(window_, &ww, &wh);
@@ -144,11 +196,32 @@ void SdlApp::UpdateSizes() {
 
 void SdlApp::OnWindowEvent(const SDL_WindowEvent& e) {
   if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED) UpdateSizes();
+  if (e.event == SDL_WINDOWEVENT_EXPOSED || e.event == SDL_WINDOWEVENT_RESTORED || e.event == SDL_WINDOWEVENT_SHOWN)
+    mustDraw_ = true;
   if (e.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocusLost) onFocusLost();
   if (e.event == SDL_WINDOWEVENT_CLOSE) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
+  }
+}
+
+void SdlApp::WaitForInput(double seconds) {
+  // Drivers that can sleep until an event (desktop windows) do; the others (offscreen, phones
+  // on this SDL) would wake every millisecond to look, so they look every few instead.
+  if (realWait_) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+    return;
+  }
+  constexpr Uint32 kLookMs = 8;
+  const uint64_t until = SDL_GetPerformanceCounter() + static_cast<uint64_t>(seconds * SDL_GetPerformanceFrequency());
+  for (;;) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= until) return;
+    const double left = static_cast<double>(until - now) * 1000.0 / SDL_GetPerformanceFrequency();
+    SDL_Delay(std::min(kLookMs, static_cast<Uint32>(left) + 1));
   }
 }
 
@@ -176,6 +249,7 @@ bool SdlApp::Step() {
   if (drew_) {
     if (onDrawn) onDrawn(sdl_);
     SDL_RenderPresent(sdl_);
+    if (software_) SDL_UpdateWindowSurface(window_);
     if (firstFrameMs_ < 0) {
       firstFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
       LogInfo("aquarium: first frame after " + std::to_string(static_cast<int>(firstFrameMs_ + 0.5)) + " ms");
@@ -184,7 +258,14 @@ bool SdlApp::Step() {
   // Without a vsync that really waits (software, offscreen, some drivers claim it and do not),
   // hold about 60 frames a second instead of spinning.
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
-  if (spent < kFallbackFrame - 0.002) SDL_Delay(static_cast<Uint32>((kFallbackFrame - spent) * 1000.0));
+  if (!drew_) {
+    // Nothing new on screen: sleep until input comes or the next frame is due; paused, a still
+    // screen waits longer, as only input or an unscaled call can change it.
+    const double wait = engine_->GetClock().scale <= 0.0f ? kStillWait : kFallbackFrame - spent;
+    if (wait > 0.001) WaitForInput(wait);
+  } else if (spent < kFallbackFrame - 0.002) {
+    SDL_Delay(static_cast<Uint32>((kFallbackFrame - spent) * 1000.0));
+  }
   return true;
 }
 

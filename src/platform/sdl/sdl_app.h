@@ -50,6 +50,9 @@ class SdlApp {
   SDL_Window* Window() const { return window_; }
   // Milliseconds from Init's start to the first present; negative before it.
   double FirstFrameMs() const { return firstFrameMs_; }
+  // The last Step painted and showed a frame (an unchanged one is not shown again).
+  bool Drew() const { return drew_; }
+  bool Software() const { return software_; }
   // Milliseconds the last frame's draw (list build and rasterise) took.
   double LastDrawMs() const { return lastDrawMs_; }
   SdlRenderer* Renderer() const { return renderer_.get(); }
@@ -58,10 +61,19 @@ class SdlApp {
   void OnWindowEvent(const SDL_WindowEvent& e);
   void UpdateSizes();
   void ShowNoScene();
+  // Paints into the window's own surface; false when it has none.
+  bool OpenSoftware();
+  // Sleeps until an event is queued or the time is up.
+  void WaitForInput(double seconds);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   bool vsync_ = false;
+  bool software_ = false;  // our painter into the window's surface
+  bool realWait_ = false;  // the video driver sleeps until an event instead of polling
+  int surfaceW_ = 0, surfaceH_ = 0;
+  uint64_t drawnDigest_ = 0;  // of the frame on screen
+  bool mustDraw_ = true;      // the screen needs painting whatever the list holds
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<Engine> engine_;

@@ -53,6 +53,7 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
   auto it = chunks_.find(clip.path);
   if (it != chunks_.end()) return it->second;
+  if (clip.broken) return nullptr;  // already reported when the assets were read
   Mix_Chunk* c = Mix_LoadWAV(clip.path.c_str());
   if (!c) LogError("audio: cannot load " + clip.path + ": " + Mix_GetError());
   chunks_[clip.path] = c;  // a failed load is remembered so it is not retried every play
@@ -62,6 +63,7 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
 Mix_Music* SdlAudio::Music(const AudioClip& clip) {
   auto it = music_.find(clip.path);
   if (it != music_.end()) return it->second;
+  if (clip.broken) return nullptr;  // already reported when the assets were read
   Mix_Music* m = Mix_LoadMUS(clip.path.c_str());
   if (!m) LogError("audio: cannot open " + clip.path + ": " + Mix_GetError());
   music_[clip.path] = m;

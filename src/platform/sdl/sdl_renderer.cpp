@@ -8,6 +8,7 @@
 #include <future>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -64,7 +65,8 @@ void SdlRenderer::Adopt(int sheet, SDL_Surface* image) {
   }
   if (!s.texture) {
     s.failed = true;
-    LogError("renderer: cannot load " + Assets::Sheets()[static_cast<size_t>(sheet)].imagePath + ": " + IMG_GetError());
+    std::string why = image ? SDL_GetError() : s.why && !s.why->empty() ? *s.why : "unknown reason";
+    LogError("renderer: cannot load " + Assets::Sheets()[static_cast<size_t>(sheet)].imagePath + ": " + why);
     return;
   }
   SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
@@ -73,8 +75,15 @@ void SdlRenderer::Adopt(int sheet, SDL_Surface* image) {
 
 void SdlRenderer::StartDecode(int sheet) {
   const std::string path = Assets::Sheets()[static_cast<size_t>(sheet)].imagePath;
-  auto decode = [path] { return IMG_Load(path.c_str()); };
   Sheet& s = sheets_[static_cast<size_t>(sheet)];
+  s.why = std::make_shared<std::string>();
+  auto decode = [path, why = s.why, caller = std::this_thread::get_id()] {
+    SDL_Surface* image = IMG_Load(path.c_str());
+    if (!image) *why = IMG_GetError();
+    // SDL's error text lives per thread; a worker frees its own before it ends.
+    if (std::this_thread::get_id() != caller) SDL_TLSCleanup();
+    return image;
+  };
   try {
     s.pending = std::async(std::launch::async, decode);
   } catch (const std::system_error&) {
@@ -97,7 +106,7 @@ void SdlRenderer::LoadSheetsOf(const DrawList& list) {
   for (const DrawBatch& b : list.Batches()) {
     if (b.kind == DrawKind::Text || b.sheet < 0 || b.sheet >= static_cast<int>(all.size())) continue;
     const Sheet& s = sheets_[static_cast<size_t>(b.sheet)];
-    if (s.texture || s.failed) continue;
+    if (s.texture || s.failed || all[static_cast<size_t>(b.sheet)].broken) continue;  // broken: told at load
     float area = 0.0f;
     for (uint32_t i = b.first; i < b.first + b.count; ++i) area += std::fabs(items[i].size.x * items[i].size.y);
     auto it = std::find_if(missing_.begin(), missing_.end(), [&](const Missing& m) { return m.sheet == b.sheet; });
@@ -273,8 +282,12 @@ void SdlRenderer::CopyItem(const DrawItem& it, SDL_Texture* tex) {
 // the next quad so everything lands in the list's order.
 void SdlRenderer::DrawRaster(const DrawList& list) {
   SDL_RenderFlush(renderer_);
-  raster_->Clear(list.clearColor);
   const auto& items = list.Items();
+  // An opaque backdrop over everything paints every pixel anyway.
+  if (!items.empty() && raster_->Covers(items.front()))
+    raster_->Begin();
+  else
+    raster_->Clear(list.clearColor);
   bool queued = false;
   for (const DrawBatch& b : list.Batches()) {
     if (b.kind == DrawKind::Text) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/draw_list.h"
@@ -84,6 +85,7 @@ class SdlRenderer {
     bool failed = false;
     uint64_t lastDraw = 0;  // the draw that last used it
     std::future<SDL_Surface*> pending;  // its image, decoding
+    std::shared_ptr<std::string> why;   // the decoder's reason when it fails (SDL keeps errors per thread)
   };
   struct Missing {
     int sheet;

@@ -3,7 +3,12 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/log.h"
 
 namespace aq {
 namespace {
@@ -29,7 +34,11 @@ void RgbaRowToArgb(const uint8_t* rgba, uint32_t* out, int n) {
 }
 
 // libpng reports errors by jumping back to the reader's setjmp; warnings are not ours to show.
-void OnPngError(png_structp png, png_const_charp) { std::longjmp(png_jmpbuf(png), 1); }
+// The message is kept for the one log line a damaged sheet gets.
+void OnPngError(png_structp png, png_const_charp message) {
+  if (auto* why = static_cast<std::string*>(png_get_error_ptr(png))) *why = message ? message : "";
+  std::longjmp(png_jmpbuf(png), 1);
+}
 void OnPngWarning(png_structp, png_const_charp) {}
 
 // One pass over a PNG file. Only plain data lives between setjmp and the reads, so a jump back
@@ -43,7 +52,7 @@ class PngFile {
   bool Start(const std::string& path) {
     file_ = std::fopen(path.c_str(), "rb");
     if (!file_) return false;
-    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, OnPngError, OnPngWarning);
     if (!png_) return false;
     info_ = png_create_info_struct(png_);
     return info_ != nullptr;
@@ -51,14 +60,15 @@ class PngFile {
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
   std::FILE* file_ = nullptr;
+  std::string why;
 };
 
 }  // namespace
 
 bool SheetPixels::Open(std::string& error) {
   PngFile f;
-  if (!f.Start(path_)) return error = "cannot open " + path_, false;
-  if (setjmp(png_jmpbuf(f.png_))) return error = "not a readable PNG: " + path_, false;
+  if (!f.Start(path_)) return error = "cannot open " + path_ + ": " + std::strerror(errno), false;
+  if (setjmp(png_jmpbuf(f.png_))) return error = "not a readable PNG: " + path_ + ": " + f.why, false;
   png_init_io(f.png_, f.file_);
   png_read_info(f.png_, f.info_);
   w_ = static_cast<int>(png_get_image_width(f.png_, f.info_));
@@ -77,8 +87,12 @@ SheetView SheetPixels::View() {
   if (failed_) return v;
   if (!read_) {
     read_ = true;
-    failed_ = !ReadWhole();
-    if (failed_) return v;
+    std::string why;
+    failed_ = !ReadWhole(why);
+    if (failed_) {
+      LogError("renderer: cannot read " + path_ + ": " + why);
+      return v;
+    }
   }
   v.w = w_;
   v.h = h_;
@@ -91,9 +105,9 @@ SheetView SheetPixels::View() {
   return v;
 }
 
-bool SheetPixels::ReadWhole() {
+bool SheetPixels::ReadWhole(std::string& why) {
   PngFile f;
-  if (!f.Start(path_)) return false;
+  if (!f.Start(path_)) return why = std::strerror(errno), false;
   const size_t pixels = static_cast<size_t>(w_) * static_cast<size_t>(h_);
   std::vector<uint8_t> rgba;
   std::vector<png_bytep> rows(static_cast<size_t>(h_));
@@ -105,7 +119,7 @@ bool SheetPixels::ReadWhole() {
     rgba.assign(pixels * 4, 0);
     for (int y = 0; y < h_; ++y) rows[static_cast<size_t>(y)] = rgba.data() + static_cast<size_t>(y) * w_ * 4;
   }
-  if (setjmp(png_jmpbuf(f.png_))) return false;
+  if (setjmp(png_jmpbuf(f.png_))) return why = f.why.empty() ? "damaged picture" : f.why, false;
   png_init_io(f.png_, f.file_);
   png_read_info(f.png_, f.info_);
   if (indexed_) {

@@ -37,7 +37,7 @@ class SheetPixels {
   size_t Bytes() const;
 
  private:
-  bool ReadWhole();
+  bool ReadWhole(std::string& why);
 
   std::string path_;
   int w_ = 0, h_ = 0;

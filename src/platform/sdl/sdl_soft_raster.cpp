@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -61,7 +62,12 @@ SoftRaster::SoftRaster(SDL_Surface* target) : target_(target) {}
 
 SoftRaster::~SoftRaster() = default;
 
-void SoftRaster::DropSheets() { sheets_.clear(); }
+void SoftRaster::DropSheets() {
+  sheets_.clear();
+  coverage_.clear();
+  scaled_.clear();
+  scaledBytes_ = 0;
+}
 
 size_t SoftRaster::SheetsLoaded() const {
   size_t n = 0;
@@ -81,7 +87,7 @@ SheetPixels* SoftRaster::SheetOf(int sheet) {
   if (sheets_.size() < all.size()) sheets_.resize(all.size());
   Sheet& s = sheets_[static_cast<size_t>(sheet)];
   // Sheets are read on first use, so a frame only pays for what it shows.
-  if (!s.pixels && !s.failed) {
+  if (!s.pixels && !s.failed && !all[static_cast<size_t>(sheet)].broken) {  // broken: told at load
     auto pixels = std::make_unique<SheetPixels>(all[static_cast<size_t>(sheet)].imagePath);
     std::string error;
     if (pixels->Open(error)) {
@@ -95,12 +101,46 @@ SheetPixels* SoftRaster::SheetOf(int sheet) {
 }
 
 void SoftRaster::Clear(const Color& c) {
-  touched_ = 0;
+  Begin();
   const uint32_t p = 0xFF000000u | Byte(c.r) << 16 | Byte(c.g) << 8 | Byte(c.b);
   for (int y = 0; y < target_->h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch);
     std::fill(row, row + target_->w, p);
   }
+}
+
+bool SoftRaster::Covers(const DrawItem& it) {
+  if (it.kind != DrawKind::Quad || it.sheet < 0 || it.rotation != 0.0f || Byte(it.color.a) != 255) return false;
+  const float left = it.pos.x - it.pivot.x * it.size.x, top = it.pos.y - (1.0f - it.pivot.y) * it.size.y;
+  if (left > 0.0f || top > 0.0f || left + it.size.x < static_cast<float>(target_->w) ||
+      top + it.size.y < static_cast<float>(target_->h))
+    return false;
+  SheetPixels* sheet = SheetOf(it.sheet);
+  const SheetView image = sheet ? sheet->View() : SheetView{};
+  if (!image.Ok()) return false;
+  const int sw = std::max(1, static_cast<int>(std::lround(it.src.w))), sh = std::max(1, static_cast<int>(std::lround(it.src.h)));
+  return CoverageOf(it.sheet, image, static_cast<int>(std::lround(it.src.x)), static_cast<int>(std::lround(it.src.y)), sw, sh)
+      .opaque;
+}
+
+const SoftRaster::Coverage& SoftRaster::CoverageOf(int sheet, const SheetView& image, int x, int y, int w, int h) {
+  const RectKey key{sheet, x, y, w, h};
+  auto it = coverage_.find(key);
+  if (it != coverage_.end()) return it->second;
+  Coverage c;
+  c.rows.resize(static_cast<size_t>(h));
+  for (int r = 0; r < h; ++r) {
+    int first = w, last = 0;
+    for (int col = 0; col < w; ++col) {
+      const uint32_t a = image.At(x + col, y + r) >> 24;
+      if (a != 255) c.opaque = false;
+      if (a == 0) continue;
+      first = std::min(first, col);
+      last = col + 1;
+    }
+    c.rows[static_cast<size_t>(r)] = {static_cast<uint16_t>(std::min(first, 65535)), static_cast<uint16_t>(std::min(last, 65535))};
+  }
+  return coverage_.emplace(key, std::move(c)).first->second;
 }
 
 void SoftRaster::Paint(const DrawItem& it) {
@@ -136,6 +176,68 @@ void SoftRaster::PaintPiece(const DrawItem& it, const SheetView& image, const Dr
   PaintUpright<false>(it, image, p, color, dx, dy, dw, dh);
 }
 
+namespace {
+// Source column (or row) of destination pixel i of n across a source span of sw pixels.
+inline int SourceIndex(int i, int n, int sw, bool mirror) {
+  const float k = static_cast<float>(sw) / static_cast<float>(n);
+  const int c = std::min(static_cast<int>((static_cast<float>(i) + 0.5f) * k), sw - 1);
+  return mirror ? sw - 1 - c : c;
+}
+constexpr int kScaledMaxSide = 640;
+constexpr size_t kScaledMaxBytes = size_t{12} << 20;  // about what a busy tank shows at once
+}  // namespace
+
+const SoftRaster::Scaled& SoftRaster::ScaledOf(const ScaledKey& k, const SheetView& image) {
+  auto found = scaled_.find(k);
+  if (found != scaled_.end()) {
+    found->second.lastFrame = frame_;
+    return found->second;
+  }
+  if (scaledBytes_ > kScaledMaxBytes) {
+    // Pictures no longer on screen make room; what this frame shows stays.
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+      if (it->second.lastFrame + 1 < frame_) {
+        scaledBytes_ -= it->second.pixels.size() * sizeof(uint32_t) + it->second.runs.size() * sizeof(Run);
+        it = scaled_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  Scaled sc;
+  sc.w = k.dw;
+  sc.h = k.dh;
+  sc.lastFrame = frame_;
+  sc.rowStart.reserve(static_cast<size_t>(k.dh) + 1);
+  std::vector<int> cols(static_cast<size_t>(k.dw));
+  std::vector<uint32_t> line(static_cast<size_t>(k.dw));
+  for (int i = 0; i < k.dw; ++i) cols[static_cast<size_t>(i)] = k.x + SourceIndex(i, k.dw, k.w, k.mirror & 1);
+  for (int r = 0; r < k.dh; ++r) {
+    sc.rowStart.push_back(static_cast<uint32_t>(sc.runs.size()));
+    const int sr = k.y + SourceIndex(r, k.dh, k.h, (k.mirror & 2) != 0);
+    for (int i = 0; i < k.dw; ++i) line[static_cast<size_t>(i)] = image.At(cols[static_cast<size_t>(i)], sr);
+    for (int i = 0; i < k.dw;) {
+      const uint32_t a = line[static_cast<size_t>(i)] >> 24;
+      int j = i + 1;
+      if (a == 0) {
+        while (j < k.dw && (line[static_cast<size_t>(j)] >> 24) == 0) ++j;
+      } else {
+        const bool opaque = a == 255;
+        while (j < k.dw && (line[static_cast<size_t>(j)] >> 24) != 0 && ((line[static_cast<size_t>(j)] >> 24) == 255) == opaque)
+          ++j;
+        sc.runs.push_back({static_cast<uint32_t>(sc.pixels.size()), static_cast<uint16_t>(i), static_cast<uint16_t>(j - i), opaque});
+        sc.pixels.insert(sc.pixels.end(), line.begin() + i, line.begin() + j);
+      }
+      i = j;
+    }
+  }
+  sc.rowStart.push_back(static_cast<uint32_t>(sc.runs.size()));
+  sc.pixels.shrink_to_fit();
+  sc.runs.shrink_to_fit();
+  scaledBytes_ += sc.pixels.size() * sizeof(uint32_t) + sc.runs.size() * sizeof(Run);
+  return scaled_.emplace(k, std::move(sc)).first->second;
+}
+
 template <bool Indexed>
 void SoftRaster::PaintUpright(const DrawItem& it, const SheetView& image, const DrawPiece& p, uint32_t color, float dx,
                               float dy, float dw, float dh) {
@@ -164,6 +266,28 @@ void SoftRaster::PaintUpright(const DrawItem& it, const SheetView& image, const 
             sh = std::max(1, static_cast<int>(std::lround(p.sh)));
   const float kx = static_cast<float>(sw) / static_cast<float>(X1 - X0);
   const float ky = static_cast<float>(sh) / static_cast<float>(Y1 - Y0);
+  if (tint.plain && sx >= 0 && sy >= 0 && sx + sw <= image.w && sy + sh <= image.h && X1 - X0 <= kScaledMaxSide &&
+      Y1 - Y0 <= kScaledMaxSide) {
+    const ScaledKey key{it.sheet, sx, sy, sw, sh, X1 - X0, Y1 - Y0, (it.mirrorX ? 1 : 0) | (it.mirrorY ? 2 : 0)};
+    const Scaled& sc = ScaledOf(key, image);
+    const int lo = cx0 - X0, hi = cx1 - X0;
+    for (int y = cy0; y < cy1; ++y) {
+      auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch) + X0;
+      const int r = y - Y0;
+      for (uint32_t k = sc.rowStart[static_cast<size_t>(r)]; k < sc.rowStart[static_cast<size_t>(r) + 1]; ++k) {
+        const Run& run = sc.runs[k];
+        const int a = std::max<int>(run.x, lo), b = std::min<int>(run.x + run.n, hi);
+        if (a >= b) continue;
+        const uint32_t* src = sc.pixels.data() + run.at + (a - run.x);
+        if (run.opaque) {
+          std::memcpy(d + a, src, static_cast<size_t>(b - a) * sizeof(uint32_t));
+        } else {
+          for (int i = 0; i < b - a; ++i) d[a + i] = src[i] + ScaleAll(d[a + i], 255 - (src[i] >> 24));
+        }
+      }
+    }
+    return;
+  }
   columns_.resize(static_cast<size_t>(n));
   for (int x = cx0; x < cx1; ++x) {
     int c = std::min(static_cast<int>((static_cast<float>(x - X0) + 0.5f) * kx), sw - 1);
@@ -171,6 +295,13 @@ void SoftRaster::PaintUpright(const DrawItem& it, const SheetView& image, const 
     columns_[static_cast<size_t>(x - cx0)] = std::clamp(sx + c, 0, image.w - 1);
   }
   const int* cols = columns_.data();
+  // Only the columns between a row's first and last visible pixel are looked at; an opaque
+  // picture is copied, and a row that samples the same source row as the one above is that row.
+  const Coverage& cover = CoverageOf(it.sheet, image, sx, sy, sw, sh);
+  const bool inside = sx >= 0 && sy >= 0 && sx + sw <= image.w && sy + sh <= image.h;
+  const bool copy = cover.opaque && tint.plain && inside;
+  int lastRow = -1;
+  const uint32_t* lastLine = nullptr;
   for (int y = cy0; y < cy1; ++y) {
     auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch) + cx0;
     int rr = std::min(static_cast<int>((static_cast<float>(y - Y0) + 0.5f) * ky), sh - 1);
@@ -180,15 +311,38 @@ void SoftRaster::PaintUpright(const DrawItem& it, const SheetView& image, const 
     const uint8_t* irow = Indexed ? image.index + row : nullptr;
     const uint32_t* arow = Indexed ? nullptr : image.argb + row;
     const uint32_t* pal = image.palette;
+    if (copy) {
+      if (rr == lastRow) {
+        std::memcpy(d, lastLine, static_cast<size_t>(n) * sizeof(uint32_t));
+      } else {
+        for (int i = 0; i < n; ++i) d[i] = Indexed ? pal[irow[cols[i]]] : arow[cols[i]];
+      }
+      lastRow = rr;
+      lastLine = d;
+      continue;
+    }
+    int i0 = 0, i1 = n;
+    if (inside) {
+      const auto [c0, c1] = cover.rows[static_cast<size_t>(rr)];
+      if (c0 >= c1) continue;  // a clear row
+      const int lo = sx + c0, hi = sx + c1;
+      if (it.mirrorX) {
+        i0 = static_cast<int>(std::partition_point(cols, cols + n, [hi](int v) { return v >= hi; }) - cols);
+        i1 = static_cast<int>(std::partition_point(cols, cols + n, [lo](int v) { return v >= lo; }) - cols);
+      } else {
+        i0 = static_cast<int>(std::partition_point(cols, cols + n, [lo](int v) { return v < lo; }) - cols);
+        i1 = static_cast<int>(std::partition_point(cols, cols + n, [hi](int v) { return v < hi; }) - cols);
+      }
+    }
     if (tint.plain) {
-      for (int i = 0; i < n; ++i) {
+      for (int i = i0; i < i1; ++i) {
         const uint32_t s = Indexed ? pal[irow[cols[i]]] : arow[cols[i]];
         const uint32_t a = s >> 24;
         if (a == 255) d[i] = s;
         else if (a != 0) d[i] = s + ScaleAll(d[i], 255 - a);
       }
     } else {
-      for (int i = 0; i < n; ++i) {
+      for (int i = i0; i < i1; ++i) {
         const uint32_t s = Indexed ? pal[irow[cols[i]]] : arow[cols[i]];
         if ((s >> 24) != 0) d[i] = Over(tint.Apply(s), d[i]);
       }

@@ -18,6 +18,8 @@ struct EffectRecipe {
 const std::vector<EffectRecipe>& WorldEffects();
 // Buttons, money, rewards and game states.
 const std::vector<EffectRecipe>& InterfaceEffects();
+// The alien variants and their missiles.
+const std::vector<EffectRecipe>& AlienEffects();
 // The minigames: flap, bump, score, hook.
 const std::vector<EffectRecipe>& MinigameEffects();
 // The later worlds' creatures.

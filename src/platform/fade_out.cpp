@@ -1,4 +1,4 @@
-#include "tank/fade_out.h"
+#include "platform/fade_out.h"
 
 #include "platform/time.h"
 

@@ -1,0 +1,141 @@
+#include "aliens/destructor_cs.h"
+
+#include <cmath>
+
+#include "aliens/alien_cs.h"
+#include "aliens/alien_links.h"
+#include "platform/audio.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/render.h"
+#include "platform/time.h"
+#include "platform/world.h"
+#include "tank/scene_manager_adventure.h"
+
+namespace aq {
+namespace {
+constexpr float kSmokeSpread = 0.1f;
+constexpr double kSmokeLife = 1.0;
+// Without a fish the mark goes somewhere in open water.
+constexpr float kMarkX = 3.0f, kMarkY = 1.0f;
+}  // namespace
+
+// ---- Destructor ----
+
+Alien_CS* Destructor_CS::Alien() const { return GetComponent<Alien_CS>(); }
+
+void Destructor_CS::OnCreate() {
+  anim = GetComponent<Animator>();
+  // Fires on through its death frames, until the object goes.
+  InvokeRepeating("FireMissiles", kFirstVolley, kVolleyPeriod, &Destructor_CS::FireMissiles);
+}
+
+void Destructor_CS::FireMissiles() {
+  if (isStandWhenAttack) {
+    if (Alien_CS* a = Alien()) {
+      // A volley during the stand keeps the speed saved by the first; a slow (a pet's sneeze)
+      // is looked through, so the stand never keeps the crawl for good.
+      if (!(anim && anim->GetBool("isAttack"))) _currentSpeed = a->BaseSpeed();
+      a->speed = 0.0f;
+    }
+    if (Animator* a = anim.Get()) a->SetBool("isAttack", true);
+    StartRoutine(AttackAnim(kAttackSeconds));
+  }
+  if (!MissilePrefab) return;
+  if (auto* au = GetComponent<AudioSource>(); au && !FirePoints.empty()) au->PlayOneShot(fx_fire);
+  for (const Ref<SceneObject>& point : FirePoints)
+    if (SceneObject* p = point.Get()) Instantiate(*MissilePrefab, p->transform.Position(), p->transform.Rotation());
+}
+
+Routine Destructor_CS::AttackAnim(float seconds) {
+  co_await Wait(seconds);
+  if (Alien_CS* a = Alien()) a->RestoreSpeed(_currentSpeed);
+  if (Animator* a = anim.Get()) a->SetBool("isAttack", false);
+}
+
+// ---- Missile ----
+
+void Missile_CS::OnCreate() {
+  sceneManager_Adventure = FindObject<SceneManager_Adventure>();
+  rb = GetComponent<Body>();
+  _wadsworth = alien_links::FindProtector();
+  const auto fish = FindAllWithTag("Fish");
+  std::vector<SceneObject*> all;
+  for (SceneObject* f : fish) all.push_back(f);
+  if (!all.empty()) {
+    SceneObject* f = all[static_cast<size_t>(Random::Range(0, static_cast<int>(all.size())))];
+    chasingFish = f;
+    if (CrosshairPrefab) _crosshair = Instantiate(*CrosshairPrefab, f->transform.Position());
+  }
+}
+
+void Missile_CS::Frame() {
+  if (heathPoint > 0) Chase();
+  if (heathPoint > 0 || removing_) return;
+  Death();
+  if (!isDeath) InvokeRepeating("CreateSmoke", 0.0, kSmokePeriod, &Missile_CS::CreateSmoke);
+  isDeath = true;
+}
+
+void Missile_CS::Chase() {
+  if (!chasingFish) {
+    if (!_crosshair && CrosshairPrefab)
+      _crosshair = Instantiate(*CrosshairPrefab, Vec3(Random::Range(-kMarkX, kMarkX), Random::Range(-kMarkY, kMarkY), 0.0f));
+    chasingFish = _crosshair;
+    // The mark shows from the next frame; nothing to steer by before then.
+    if (!chasingFish) return;
+  }
+  SceneObject* target = chasingFish.Get();
+  if (SceneObject* w = _wadsworth.Get();
+      w && Vec2::Distance(target->transform.Position().xy(), w->transform.Position().xy()) < kProtectRange) {
+    chasingFish = nullptr;
+    return;
+  }
+  const Vec2 p = GetTransform().Position().xy();
+  const Vec2 to = target->transform.Position().xy() - p;
+  const float dist = to.Length();
+  const Vec2 d = dist > 0.00001f ? to / dist : Vec2{};
+  const Vec2 u = GetTransform().Up();
+  if (Body* b = rb.Get()) {
+    b->SetAngularVelocity(-(d.x * u.y - d.y * u.x) * rotateSpeed);
+    b->SetVelocity(u * speed);
+  }
+  if (SceneObject* mark = _crosshair.Get(); mark && mark != target) mark->transform.SetPosition(target->transform.Position());
+  if (dist < kReach) {
+    if (target->CompareTag("Fish")) ++alien_links::CurrentTally().fishEaten;
+    if (auto* au = GetComponent<AudioSource>()) au->PlayOneShot(fx_boom);
+    if (smokesmall) Destroy(Instantiate(*smokesmall, Vec3(p)), kSmokeLife);
+    Destroy(target);
+    if (SceneObject* mark = _crosshair.Get(); mark && mark != target) Destroy(mark);
+    Destroy(&Object());
+    removing_ = true;
+  }
+}
+
+void Missile_CS::OnTriggerEnter(Collider& other) {
+  if (!other.Object().CompareTag("Laser")) return;
+  if (SceneManager_Adventure* tank = sceneManager_Adventure.Get()) heathPoint -= tank->weaponHitPoint;
+}
+
+void Missile_CS::Death() {
+  if (SceneObject* mark = _crosshair.Get()) Destroy(mark);
+  if (!isDeath) {
+    Destroy(&Object(), kRemoveAfter);
+    if (Body* b = rb.Get()) {
+      b->SetVelocity({});
+      b->SetAngularVelocity(0.0f);
+    }
+    if (auto* r = GetComponent<SpriteRenderer>()) r->color = {0.55f, 0.55f, 0.6f, 1.0f};
+  }
+  const Vec2 p = GetTransform().Position().xy();
+  GetTransform().SetPosition(Vec3(Vec2::MoveTowards(p, {p.x, p.y - 1.0f}, kSinkSpeed * Time::Delta())));
+}
+
+void Missile_CS::CreateSmoke() {
+  if (!smokesmall) return;
+  const Vec2 p = GetTransform().Position().xy();
+  const float dx = Random::Range(-kSmokeSpread, kSmokeSpread), dy = Random::Range(-kSmokeSpread, kSmokeSpread);
+  Destroy(Instantiate(*smokesmall, Vec3(p.x + dx, p.y + dy, 0.0f)), kSmokeLife);
+}
+
+}  // namespace aq
