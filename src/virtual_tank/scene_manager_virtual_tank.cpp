@@ -7,7 +7,7 @@
 #include "fish/breeder.h"
 #include "fish/guppy.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/random.h"

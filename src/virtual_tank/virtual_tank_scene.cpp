@@ -5,7 +5,7 @@
 #include "fish/fish_templates.h"
 #include "pets/pet_roster.h"
 #include "platform/audio.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"

@@ -1,12 +1,12 @@
 #include "virtual_tank/vt_small_behaviours.h"
 
 #include "platform/camera.h"
-#include "platform/engine.h"
+#include "platform/world.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/ui.h"
-#include "tank/fade_out.h"
+#include "platform/fade_out.h"
 #include "tank/food_cs.h"
 
 namespace aq {
