@@ -12,7 +12,6 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "Bonus Adventure"},
     {"menu.adventurer", "Adventurer!"},
     {"menu.challenge_locked", "Finish the adventure to unlock"},
-    {"menu.coming_soon", "Coming soon"},
     {"options.title", "Options"},
     {"options.paused", "Paused"},
     {"options.music", "Music"},
@@ -159,8 +158,6 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "Please enter a name"},
     {"vt.save", "Save"},
     {"vt.needs_bubbulator", "Needs the Bubbulator"},
-    {"vt.pets_remaining", "You may place [number] more pets"},
-    {"vt.pets_remaining_one", "You may place 1 more pet"},
 };
 }  // namespace
 

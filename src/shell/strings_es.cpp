@@ -12,7 +12,6 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "Aventura extra"},
     {"menu.adventurer", "¡Aventurero!"},
     {"menu.challenge_locked", "Termina la aventura para desbloquearlo"},
-    {"menu.coming_soon", "Muy pronto"},
     {"options.title", "Opciones"},
     {"options.paused", "En pausa"},
     {"options.music", "Música"},
@@ -161,8 +160,6 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "Escribe un nombre"},
     {"vt.save", "Guardar"},
     {"vt.needs_bubbulator", "Necesitas el burbujeador"},
-    {"vt.pets_remaining", "Puedes poner [number] mascotas más"},
-    {"vt.pets_remaining_one", "Puedes poner 1 mascota más"},
 };
 }  // namespace
 

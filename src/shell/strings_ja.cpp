@@ -12,7 +12,6 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "ボーナスアドベンチャー"},
     {"menu.adventurer", "冒険者さん！"},
     {"menu.challenge_locked", "アドベンチャーをクリアで解放"},
-    {"menu.coming_soon", "近日公開"},
     {"options.title", "オプション"},
     {"options.paused", "ポーズ中"},
     {"options.music", "音楽"},
@@ -159,8 +158,6 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "名前を入力してください"},
     {"vt.save", "保存"},
     {"vt.needs_bubbulator", "バブュレーターが必要です"},
-    {"vt.pets_remaining", "あと[number]匹のペットを置けます"},
-    {"vt.pets_remaining_one", "あと1匹のペットを置けます"},
 };
 }  // namespace
 

@@ -12,7 +12,6 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "보너스 모험"},
     {"menu.adventurer", "모험가님!"},
     {"menu.challenge_locked", "모험을 완료하면 열려요"},
-    {"menu.coming_soon", "곧 만나요"},
     {"options.title", "설정"},
     {"options.paused", "일시 정지"},
     {"options.music", "음악"},
@@ -159,8 +158,6 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "이름을 입력하세요"},
     {"vt.save", "저장"},
     {"vt.needs_bubbulator", "버블레이터가 필요합니다"},
-    {"vt.pets_remaining", "펫을 [number]마리 더 놓을 수 있어요"},
-    {"vt.pets_remaining_one", "펫을 1마리 더 놓을 수 있어요"},
 };
 }  // namespace
 

@@ -12,7 +12,6 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "ผจญภัยโบนัส"},
     {"menu.adventurer", "นักผจญภัย!"},
     {"menu.challenge_locked", "ผ่านโหมดผจญภัยเพื่อปลดล็อก"},
-    {"menu.coming_soon", "เร็ว ๆ นี้"},
     {"options.title", "ตั้งค่า"},
     {"options.paused", "หยุดชั่วคราว"},
     {"options.music", "เพลง"},
@@ -159,8 +158,6 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "กรุณาใส่ชื่อ"},
     {"vt.save", "บันทึก"},
     {"vt.needs_bubbulator", "ต้องมีเครื่องทำฟอง"},
-    {"vt.pets_remaining", "วางสัตว์เลี้ยงได้อีก [number] ตัว"},
-    {"vt.pets_remaining_one", "วางสัตว์เลี้ยงได้อีก 1 ตัว"},
 };
 }  // namespace
 

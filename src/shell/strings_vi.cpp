@@ -12,7 +12,6 @@ constexpr StringEntry kTable[] = {
     {"menu.bonus_adventure", "Phiêu lưu thưởng"},
     {"menu.adventurer", "Nhà thám hiểm!"},
     {"menu.challenge_locked", "Hoàn thành phiêu lưu để mở khóa"},
-    {"menu.coming_soon", "Sắp ra mắt"},
     {"options.title", "Cài đặt"},
     {"options.paused", "Tạm dừng"},
     {"options.music", "Nhạc nền"},
@@ -160,8 +159,6 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "Hãy nhập tên"},
     {"vt.save", "Lưu"},
     {"vt.needs_bubbulator", "Cần máy tạo bọt"},
-    {"vt.pets_remaining", "Bạn có thể đặt thêm [number] thú cưng"},
-    {"vt.pets_remaining_one", "Bạn có thể đặt thêm 1 thú cưng"},
 };
 }  // namespace
 

@@ -93,7 +93,8 @@ const std::vector<const Template*>* SceneManager_VirtualTank::KindList(int type)
 
 const Template* SceneManager_VirtualTank::RecordTemplate(int n) const {
   const auto* list = KindList(Prefs::GetInt(Key(n, "type")));
-  const int prefab = Prefs::GetInt(Key(n, "prefab"), -1);
+  // A missing index reads as 0, the first fish of its kind, as every other reader takes it.
+  const int prefab = Prefs::GetInt(Key(n, "prefab"));
   if (!list || prefab < 0 || prefab >= static_cast<int>(list->size())) return nullptr;
   return (*list)[static_cast<size_t>(prefab)];
 }
@@ -425,24 +426,21 @@ void SceneManager_VirtualTank::PlacePets() {
 void SceneManager_VirtualTank::ShowFishBox(const Template*) {}
 
 void SceneManager_VirtualTank::UpdatePetsChooseRemaining() {
+  Label* label = Text_FishBox.Get();
+  if (!label) return;
+  // The label's own text is the template, taken once: later writes must not become it.
+  if (Text_PetsRemainingFirst.empty()) Text_PetsRemainingFirst = label->text;
   int used = 0;
   for (int n = 0; n < VirtualPetsLimit_; ++n) used += Prefs::GetString(VirtualPetKey(n)).empty() ? 0 : 1;
   const int r = VirtualPetsLimit_ - used;
-  Label* label = Text_FishBox.Get();
-  if (!label) return;
-  if (Text_PetsRemainingFirst.empty()) Text_PetsRemainingFirst = Tr("vt.pets_remaining");
   if (r <= 0) {
     label->SetText("");
     return;
   }
   std::string text = Text_PetsRemainingFirst;
   if (auto at = text.find("[number]"); at != std::string::npos) text.replace(at, 8, std::to_string(r));
-  if (r == 1) {
-    const std::string one = Tr("vt.pets_remaining_one");
-    if (!one.empty() && one != "vt.pets_remaining_one") {
-      text = one;
-    }
-  }
+  if (r == 1)
+    for (size_t at = text.find("pets"); at != std::string::npos; at = text.find("pets", at + 3)) text.replace(at, 4, "pet");
   label->SetText(text);
 }
 

@@ -54,12 +54,6 @@ class VirtualTankTest : public SceneTest {
     return *vt;
   }
   static std::string Ago(double days) { return kNow.AddDays(-days).ToString(); }
-  static bool RecordWhole(int n) {
-    int have = 0;
-    for (std::string_view f : {"name", "home", "dob", "type", "prefab", "hidden", "purchasedPrice"})
-      have += Prefs::HasKey(VirtualFishKey(n, f)) ? 1 : 0;
-    return have == 0 || have == 7;
-  }
 };
 
 // Odd records: which come alive, which are purged whole, and the name each shows.
@@ -72,6 +66,7 @@ TEST_F(VirtualTankTest, RecordsWithOddValues) {
   } cases[] = {
       {Guppy("Bubbles", Ago(2)), true, "Bubbles"},
       {{{"name", "NoFields"}}, false, ""},  // no type: nothing to build
+      {{{"name", "NoPrefab"}, {"type", "#1"}}, true, "NoPrefab"},  // the first fish of its kind
       {{{"name", "Zero"}, {"type", "#0"}, {"prefab", "#0"}}, false, ""},
       {{{"name", "Seven"}, {"type", "#7"}, {"prefab", "#0"}}, false, ""},
       {{{"name", "FarPrefab"}, {"type", "#1"}, {"prefab", "#99"}}, false, ""},
@@ -92,9 +87,9 @@ TEST_F(VirtualTankTest, RecordsWithOddValues) {
     SceneObject* fish = vt.VirtualFishes[static_cast<size_t>(n)].Get();
     EXPECT_EQ(fish != nullptr, c.alive) << "record " << n;
     EXPECT_EQ(SceneManager_VirtualTank::IsRecordInUse(n), c.alive) << "record " << n;
-    EXPECT_TRUE(RecordWhole(n)) << "record " << n;
     if (!c.alive) {
-      EXPECT_FALSE(Prefs::HasKey(VirtualFishKey(n, "type"))) << "purged " << n;
+      // Purged whole: no leftover field leaks into the next fish of this record.
+      for (std::string_view f : VirtualFishFields()) EXPECT_FALSE(Prefs::HasKey(VirtualFishKey(n, f))) << n << f;
       continue;
     }
     SceneObject* tag = fish->transform.Find("NameLabel");
@@ -112,7 +107,10 @@ TEST_F(VirtualTankTest, GrowthStopsAtTheAgeCap) {
     int cap;
   } cases[] = {{Ago(3), 300}, {Ago(0.5), 100}, {"1/1/2099 9:00:00 AM", 100}, {"garbage", 100}};
   int n = 0;
-  for (const auto& c : cases) Write(++n, Guppy("Fish" + std::to_string(n), c.dob));
+  for (const auto& c : cases) {
+    ++n;
+    Write(n, Guppy("Fish" + std::to_string(n), c.dob));
+  }
   SceneManager_VirtualTank& vt = Open();
   for (int k = 0; k < 60; ++k) {
     for (int i = 1; i <= n; ++i)
