@@ -291,7 +291,8 @@ void BuildVirtualTank(Scene& scene) {
   SceneObject& counter = Node(canvas, "ShellCounter", {0.0f, 1.0f}, {230.0f, 72.0f}, {140.0f, -56.0f});
   AddImage(counter, "ui_money_counter");
   AddImage(Node(counter, "Icon", {0.0f, 0.5f}, {56.0f, 56.0f}, {40.0f, 2.0f}), "icon_shell").preserveAspect = true;
-  vt->Text_Shell = &AddPlainText(Node(counter, "Text_Shell", {0.5f, 0.5f}, {140.0f, 56.0f}, {28.0f, 2.0f}), "", 34.0f);
+  // Named as the tank's money text: collected coins fly to it.
+  vt->Text_Shell = &AddPlainText(Node(counter, "txt_Money", {0.5f, 0.5f}, {140.0f, 56.0f}, {28.0f, 2.0f}), "", 34.0f);
   vt->Text_StoreShell = vt->Text_Shell;
 
   // Names under the fish, beneath every panel.

@@ -32,6 +32,12 @@ std::vector<const SeenButton*> OnTop(const BotView& v, bool live = true) {
   return out;
 }
 
+bool OnButton(const BotView& v, Vec2 screen) {
+  for (const SeenButton& b : v.Buttons())
+    if (b.rect.Contains(screen)) return true;
+  return false;
+}
+
 }  // namespace
 
 void VirtualTankPlay::Reset() {
@@ -82,6 +88,7 @@ void VirtualTankPlay::Play(BotTurn& t) {
   // Coins first: they fade on the floor.
   for (const SeenSprite& s : v.Sprites())
     if (IsCoin(s) && s.color.a >= 0.3f && std::find(touched_.begin(), touched_.end(), s.id) == touched_.end()) {
+      if (OnButton(v, s.screen)) continue;
       touched_.push_back(s.id);
       ++coinsTouched;
       TapScreen(t, s.screen.x, s.screen.y);
@@ -91,7 +98,9 @@ void VirtualTankPlay::Play(BotTurn& t) {
   if (t.now >= nextFeed_)
     for (const SeenSprite& s : v.Sprites())
       if (IsHungerBubble(s)) {
-        const Vec2 p = Camera::WorldToScreen({std::clamp(s.world.x, -3.5f, 3.5f), std::min(s.world.y + kAboveFish, 2.0f)});
+        const Vec2 p = Camera::WorldToScreen({std::clamp(s.world.x, -3.5f, 3.5f), std::min(s.world.y + kAboveFish, 1.3f)});
+        // A tap on a button would press it (the way home sits in the top corner): wait instead.
+        if (OnButton(v, p)) continue;
         TapScreen(t, p.x, p.y);
         ++feeds;
         nextFeed_ = t.now + kFeedRest;
