@@ -82,7 +82,9 @@ TEST_P(SdlAppLoop, OpensDrawsTheWorldResizesAndQuits) {
 
     // The next scene's first frame frees the sheet textures only the last scene drew.
     const int testSheet = Assets::GetSprite("sdltest_halves")->sheet;
-    if (!app.Software()) EXPECT_TRUE(app.Renderer()->HasSheet(testSheet));
+    if (!app.Software()) {
+      EXPECT_TRUE(app.Renderer()->HasSheet(testSheet));
+    }
     if (const SceneDef* next = Scenes::AtIndex(0); next && !app.Software()) {
       app.onDrawn = nullptr;
       ASSERT_TRUE(app.GetEngine().LoadSceneNow(next->name));

@@ -19,6 +19,7 @@
 #include "platform/input.h"
 #include "platform/locale.h"
 #include "platform/prefs.h"
+#include "platform/session_record.h"
 #include "platform/sim_hooks.h"
 
 #ifdef __linux__
@@ -185,7 +186,13 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
     } else if (a == "--now") {
       if (!need(v)) return std::nullopt;
       o.now = DateTime::Parse(v);
-      if (!o.now) return error = "--now: '" + v + "' is not a date like 3/1/2027 9:00:00 AM", std::nullopt;
+      if (!o.now) return error = "--now: " + Echo(v) + " is not a date like 3/1/2027 9:00:00 AM", std::nullopt;
+    } else if (a == "--record") {
+      if (!need(o.recordPath)) return std::nullopt;
+      if (o.recordPath.empty()) return error = "--record needs a file name", std::nullopt;
+    } else if (a == "--replay") {
+      if (!need(o.replayPath)) return std::nullopt;
+      if (o.replayPath.empty()) return error = "--replay needs a file name", std::nullopt;
     } else if (a == "--shot") {
       if (!need(o.shotPath)) return std::nullopt;
       if (o.shotPath.empty()) return error = "--shot needs a file name", std::nullopt;
@@ -206,10 +213,70 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
   }
   if (sizeGiven && o.shotPath.empty()) return error = "--size needs --shot FILE.png", std::nullopt;
   if (o.keepTank && !o.autoplay) return error = "--keep-tank needs --autoplay", std::nullopt;
+  if (!o.replayPath.empty()) {
+    // A replay starts as its recording did and runs as long; nothing else may steer it.
+    for (const std::string& a : args)
+      if (a == "--scene" || a == "--seconds" || a == "--seed" || a == "--prefs" || a == "--set" || a == "--locale" ||
+          a == "--autoplay" || a == "--keep-tank" || a == "--until-scene" || a == "--until-pref" || a == "--tap" ||
+          a == "--size" || a == "--record" || a == "--now")
+        return error = "--replay takes its start from the file; " + a + " cannot go with it", std::nullopt;
+  }
+  // A recording does not keep the clock, so its replay could not read the same days.
+  if (!o.recordPath.empty() && o.now) return error = "--record keeps no clock; --now cannot go with it", std::nullopt;
+  if (!o.recordPath.empty() && !o.prefsPath.empty())
+    return error = "--record starts from a fresh save; --prefs cannot go with it", std::nullopt;
   return o;
 }
 
-int Run(const Options& o, std::ostream& out, std::ostream& err) {
+namespace {
+constexpr size_t kRecordCap = 32u << 20;
+
+// The start options a recording keeps, and back.
+SessionStart StartOf(const Options& o, const std::string& scene, int w, int h) {
+  SessionStart s;
+  s.Add("seed", std::to_string(o.seed));
+  s.Add("scene", scene);
+  if (!o.locale.empty()) s.Add("locale", o.locale);  // pinned for the run; else the save decides
+  s.Add("size", std::to_string(w) + "x" + std::to_string(h));
+  for (auto& [k, v] : o.sets) s.Add("set", k + "=" + v);
+  return s;
+}
+
+bool ApplyStart(const SessionStart& s, Options& o, std::string& why) {
+  const auto seed = s.Get("seed");
+  const auto scene = s.Get("scene");
+  const auto size = s.Get("size");
+  if (!seed || !scene || !size) return why = "damaged: seed, scene or size missing", false;
+  o.seed = std::strtoull(seed->c_str(), nullptr, 10);
+  o.scene = *scene;
+  if (auto locale = s.Get("locale")) {
+    if (Locales::IndexOf(*locale) < 0) return why = "damaged: unknown locale " + Echo(*locale), false;
+    o.locale = *locale;
+  }
+  if (std::sscanf(size->c_str(), "%dx%d", &o.shotW, &o.shotH) != 2 || o.shotW < 16 || o.shotH < 16 ||
+      o.shotW > 8192 || o.shotH > 8192)
+    return why = "damaged: bad size '" + *size + "'", false;
+  for (const std::string& kv : s.All("set")) {
+    std::pair<std::string, std::string> p;
+    if (!ParseKeyValue(kv, p)) return why = "damaged: bad stored value '" + kv + "'", false;
+    o.sets.push_back(p);
+  }
+  return true;
+}
+}  // namespace
+
+int Run(const Options& given, std::ostream& out, std::ostream& err) {
+  Options o = given;
+  std::optional<SessionPlayer> player;
+  if (!o.replayPath.empty()) {
+    std::string why;
+    auto file = ReadSession(o.replayPath, why);
+    if (!file || !ApplyStart(file->start, o, why)) {
+      err << "--replay " << Echo(o.replayPath) << ": " << why << "\n";
+      return 2;
+    }
+    player.emplace(std::move(*file));
+  }
   if (!o.shotPath.empty() && !ScreenshotMaker()) {
     err << "--shot: this build has no drawing backend\n";
     return 2;
@@ -243,7 +310,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   HeadlessOptions ho;
   ho.seed = o.seed;
   ho.prefsPath = o.prefsPath;
-  if (!o.shotPath.empty()) {
+  if (!o.shotPath.empty() || player) {
     ho.screenWidth = o.shotW;
     ho.screenHeight = o.shotH;
   }
@@ -269,6 +336,21 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   engine.LoadSceneNow(scene);
+  SessionRecorder recorder;
+  if (!o.recordPath.empty()) {
+    std::string why;
+    if (!recorder.Open(o.recordPath, StartOf(o, scene, ho.screenWidth, ho.screenHeight), kRecordCap, why)) {
+      err << "--record: " << why << "\n";
+      return 2;
+    }
+    engine.Input().onDelivered = [&recorder, &engine](char kind, Vec2 screen) {
+      SessionEvent e;
+      e.frame = engine.GetClock().frame;
+      e.kind = static_cast<SessionEvent::Kind>(kind);
+      e.screen = screen;
+      recorder.Add(e);
+    };
+  }
   std::optional<Bot> bot;
   if (o.autoplay) {
     const char* sell = std::getenv("AQSIM_BOT_SELL");
@@ -279,7 +361,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   const auto traceFrames = static_cast<uint64_t>(std::llround(o.traceEvery / (1.0 / 60.0)));
 
   constexpr double kDt = 1.0 / 60.0;
-  const auto frames = static_cast<uint64_t>(std::llround(o.seconds / kDt));
+  const auto frames = player ? player->File().frames : static_cast<uint64_t>(std::llround(o.seconds / kDt));
   std::vector<bool> pressed(o.taps.size(), false), released(o.taps.size(), false);
   uint64_t frame = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -297,6 +379,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     if (o.now) SetFakeNow(o.now->AddSeconds(static_cast<int64_t>(now)));
     if (bot) bot->Step(engine, kDt);
+    if (player) player->TakeFrame(engine.GetClock().frame + 1, engine.Input());
     engine.RunFrame(kDt);
     if (traceFrames && (frame + 1) % traceFrames == 0)
       out << "trace: t=" << std::llround((frame + 1) * kDt) << " objects=" << engine.AllObjects().size()
@@ -311,6 +394,15 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (recorder.IsOpen()) {
+    engine.Input().onDelivered = {};
+    recorder.Close(frame);
+    if (recorder.Full()) {
+      std::remove(o.recordPath.c_str());
+      err << "--record: the run's input passed " << (kRecordCap >> 20) << " MB; the recording was cut short\n";
+      return 2;
+    }
+  }
 
   if (!o.shotPath.empty()) {
     std::string why;

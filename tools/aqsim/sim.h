@@ -32,6 +32,8 @@ struct Options {
   int shotW = 1280, shotH = 720;
   // The wall clock the game reads starts here and advances with simulated time; unset: the real one.
   std::optional<DateTime> now;
+  std::string recordPath;  // writes the run's start and input here
+  std::string replayPath;  // plays a recorded run instead of the options above
 };
 
 // Parses the command line; on failure returns nullopt and sets one clear line in error.
