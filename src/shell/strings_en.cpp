@@ -158,6 +158,8 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "Please enter a name"},
     {"vt.save", "Save"},
     {"vt.needs_bubbulator", "Needs the Bubbulator"},
+    // Presto's pet menu
+    {"presto.pick", "Presto can become any of these pets. Which one?"},
 };
 }  // namespace
 

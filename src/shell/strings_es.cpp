@@ -160,6 +160,8 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "Escribe un nombre"},
     {"vt.save", "Guardar"},
     {"vt.needs_bubbulator", "Necesitas el burbujeador"},
+    // Presto's pet menu
+    {"presto.pick", "Presto puede convertirse en cualquiera de estas mascotas. ¿Cuál eliges?"},
 };
 }  // namespace
 

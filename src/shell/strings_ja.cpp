@@ -158,6 +158,8 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "名前を入力してください"},
     {"vt.save", "保存"},
     {"vt.needs_bubbulator", "バブュレーターが必要です"},
+    // Presto's pet menu
+    {"presto.pick", "プレストはこのペットのどれにでも変身できます。どれにする？"},
 };
 }  // namespace
 

@@ -158,6 +158,8 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "이름을 입력하세요"},
     {"vt.save", "저장"},
     {"vt.needs_bubbulator", "버블레이터가 필요합니다"},
+    // Presto's pet menu
+    {"presto.pick", "프레스토는 이 펫들 중 어떤 것으로도 변신할 수 있어요. 어떤 펫으로 할까요?"},
 };
 }  // namespace
 

@@ -158,6 +158,8 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "กรุณาใส่ชื่อ"},
     {"vt.save", "บันทึก"},
     {"vt.needs_bubbulator", "ต้องมีเครื่องทำฟอง"},
+    // Presto's pet menu
+    {"presto.pick", "เพรสโตแปลงร่างเป็นสัตว์เลี้ยงตัวไหนก็ได้ เลือกตัวไหนดี?"},
 };
 }  // namespace
 

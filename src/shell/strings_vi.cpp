@@ -159,6 +159,8 @@ constexpr StringEntry kTable[] = {
     {"vt.please_name", "Hãy nhập tên"},
     {"vt.save", "Lưu"},
     {"vt.needs_bubbulator", "Cần máy tạo bọt"},
+    // Presto's pet menu
+    {"presto.pick", "Presto có thể biến thành bất kỳ thú cưng nào. Chọn con nào?"},
 };
 }  // namespace
 

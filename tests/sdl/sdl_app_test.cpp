@@ -31,7 +31,10 @@ TEST_P(SdlAppLoop, OpensDrawsTheWorldResizesAndQuits) {
     o.prefsPath = (dir / "prefs.db").string();
     o.scene = "no such scene";
     ASSERT_TRUE(app.Init(o));
-    EXPECT_EQ(app.Software(), std::string(GetParam()) == "software");
+    // The environment may force the software renderer on every window (the sanitizer run does).
+    const char* forced = std::getenv("SDL_RENDER_DRIVER");
+    const bool software = std::string(GetParam()) == "software" || (forced && std::string(forced) == "software");
+    EXPECT_EQ(app.Software(), software);
     EXPECT_NE(Find("No Scene"), nullptr) << "an empty registry shows a note instead of a black window";
     EXPECT_EQ(Camera::ScreenWidth(), 640);
 

@@ -183,6 +183,11 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
     EXPECT_EQ(LabelText("Text_Timer"), "Time Remaining: 01:00");
     used.insert("fishing.time");
   }
+  // Presto's menu, which Presto builds in the tank it comes into.
+  ASSERT_TRUE(LoadScene("Adventure_Tank1_3"));
+  ASSERT_NE(Instantiate("presto"), nullptr);
+  StepFrames(1);
+  collect();
   // The virtual tank with its screens; a fish bought today sells back in full.
   Prefs::SetString("vtfish1name", "Bubbles");
   Prefs::SetInt("vtfish1type", 1);

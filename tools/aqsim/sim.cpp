@@ -13,6 +13,7 @@
 
 #include "app/game_registry.h"
 #include "aqsim/bot.h"
+#include "aqsim/sim_pets.h"
 #include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/headless/headless.h"
@@ -163,6 +164,9 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       o.autoplay = true;
     } else if (a == "--keep-tank") {
       o.keepTank = true;
+    } else if (a == "--pets") {
+      if (!need(v)) return std::nullopt;
+      if (!ParsePetList(v, o.pets, error)) return std::nullopt;
     } else if (a == "--trace") {
       double s;
       if (!need(v)) return std::nullopt;
@@ -218,7 +222,7 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
     for (const std::string& a : args)
       if (a == "--scene" || a == "--seconds" || a == "--seed" || a == "--prefs" || a == "--set" || a == "--locale" ||
           a == "--autoplay" || a == "--keep-tank" || a == "--until-scene" || a == "--until-pref" || a == "--tap" ||
-          a == "--size" || a == "--record" || a == "--now")
+          a == "--size" || a == "--record" || a == "--pets" || a == "--now")
         return error = "--replay takes its start from the file; " + a + " cannot go with it", std::nullopt;
   }
   // A recording does not keep the clock, so its replay could not read the same days.
@@ -239,6 +243,7 @@ SessionStart StartOf(const Options& o, const std::string& scene, int w, int h) {
   if (!o.locale.empty()) s.Add("locale", o.locale);  // pinned for the run; else the save decides
   s.Add("size", std::to_string(w) + "x" + std::to_string(h));
   for (auto& [k, v] : o.sets) s.Add("set", k + "=" + v);
+  for (const std::string& p : o.pets) s.Add("pet", p);
   return s;
 }
 
@@ -260,6 +265,13 @@ bool ApplyStart(const SessionStart& s, Options& o, std::string& why) {
     std::pair<std::string, std::string> p;
     if (!ParseKeyValue(kv, p)) return why = "damaged: bad stored value '" + kv + "'", false;
     o.sets.push_back(p);
+  }
+  const std::vector<std::string> pets = s.All("pet");
+  if (!pets.empty()) {
+    std::string list;
+    for (const std::string& p : pets) list += (list.empty() ? "" : ",") + p;
+    std::string bad;
+    if (!ParsePetList(list, o.pets, bad)) return why = "damaged: " + bad, false;
   }
   return true;
 }
@@ -336,6 +348,7 @@ int Run(const Options& given, std::ostream& out, std::ostream& err) {
     }
   }
   engine.LoadSceneNow(scene);
+  PlacePets(o.pets);
   SessionRecorder recorder;
   if (!o.recordPath.empty()) {
     std::string why;

@@ -28,6 +28,7 @@ struct Options {
   std::string untilScene;
   std::optional<std::pair<std::string, std::string>> untilPref;
   std::vector<Tap> taps;
+  std::vector<std::string> pets;  // --pets: created in the opened tank, as if chosen
   std::string shotPath;
   int shotW = 1280, shotH = 720;
   // The wall clock the game reads starts here and advances with simulated time; unset: the real one.
