@@ -147,6 +147,10 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
   StepFrames(1);
   collect();
+  // The bonus round with its hidden panels: result, every shop offer and what each purchase shows.
+  ASSERT_TRUE(LoadScene(std::string(scenes::kBonusRound)));
+  StepFrames(1);
+  collect();
   // The boss room's title and game-over panel, and the squid's hint.
   ASSERT_TRUE(LoadScene(std::string(scenes::kBossRoom)));
   StepFrames(1);

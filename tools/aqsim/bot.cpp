@@ -22,6 +22,7 @@ void Bot::Step(Engine& engine, double dt) {
     hand_.Release(input);
     tank_.Reset();
     screens_.Reset();
+    bonus_.Reset();
     minigames_.Reset();
     vtank_.Reset();
     tankClock_ = 0;
@@ -54,6 +55,7 @@ void Bot::Step(Engine& engine, double dt) {
     tank_.Step(tankTurn);
     return;
   }
+  if (bonus_.Step(turn, screens_)) return;
   if (screens_.ChoosePets(turn)) return;
   screens_.GoOn(turn);
 }
@@ -69,6 +71,8 @@ std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
       {"bot.vt_coins_touched", std::to_string(vtank_.coinsTouched)},
       {"bot.vt_screens_opened", std::to_string(vtank_.screensOpened)},
       {"bot.vt_fish_sold", std::to_string(vtank_.fishSold)},
+      {"bot.shells_tapped", std::to_string(bonus_.shellsTapped)},
+      {"bot.bonus_bought", std::to_string(bonus_.bonusBought)},
   };
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "aqsim/bot_bonus.h"
 #include "aqsim/bot_hand.h"
 #include "aqsim/bot_minigames.h"
 #include "aqsim/bot_screens.h"
@@ -44,6 +45,7 @@ class Bot {
   BotHand hand_;
   TankPlay tank_;
   ScreenPlay screens_;
+  BonusPlay bonus_;
   MinigamePlay minigames_;
   VirtualTankPlay vtank_;
   Rng rng_;

@@ -347,6 +347,8 @@ int Run(const Options& given, std::ostream& out, std::ostream& err) {
       }
     }
   }
+  // A run that opens on a later scene still carries what the menu would have made.
+  if (const char* first = StartSceneName(); !first || scene != first) PlaceCarriedObjects();
   engine.LoadSceneNow(scene);
   PlacePets(o.pets);
   SessionRecorder recorder;
