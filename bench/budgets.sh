@@ -7,6 +7,7 @@
 #   BM_CrowdFrame          cost per creature (median frame / N) within 2x from 100 to 10,000
 #   BM_BusyTankFrame       simulation and draw list of a busy tank <= 0.05 ms
 #   BM_BusyTankFrameWorld4 the same in world 4 (births, hunters) <= 1 ms
+#   BM_BusyTankFrameSkinned the busy tank with 20 fish in skins, its budget
 #   BM_BossRoomFrame       the boss room at its busiest, the busy tank's budget <= 0.05 ms
 #   BM_TankRender          painting it in software <= 6x BM_FrameCopy of the same size, at
 #                          1280 x 720 and 2340 x 1080
@@ -65,6 +66,7 @@ per = [b["us_per_creature"] for b in crowd.values()]
 judge("crowd cost a creature, most/least", max(per) / min(per), 2, "x")
 busy = find("BM_BusyTankFrame")
 judge("BM_BusyTankFrame", ms(busy), 0.05, "ms", f" [{busy['allocs_per_frame']:.1f} allocations a frame]")
+judge("BM_BusyTankFrameSkinned", ms(find("BM_BusyTankFrameSkinned")), 0.05, "ms")
 judge("BM_BusyTankFrameWorld4", ms(find("BM_BusyTankFrameWorld4")), 1, "ms")
 judge("BM_BossRoomFrame", ms(find("BM_BossRoomFrame")), 0.05, "ms")
 for size in ("1280/720", "2340/1080"):

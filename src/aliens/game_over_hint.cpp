@@ -14,6 +14,7 @@
 #include "shell/scene_flow.h"
 #include "shell/ui_kit.h"
 #include "tank/canvas_dialogue_cs.h"
+#include "tank/creature_census.h"
 #include "tank/scene_manager_adventure.h"
 #include "tank/slot_ui_object_cs.h"
 
@@ -53,6 +54,8 @@ std::string_view KeyOf(Why why) {
 
 GameOverHint_CS::Why GameOverHint_CS::Wanted() const {
   if (FindWithTag("Fish")) return Why::None;
+  // Guppies a pet shelters in a fight are off the "Fish" tag for a while, but they still live.
+  if (HasLive("guppy")) return Why::None;
   // A fish slot opens only for the fish in the water, so with none left a hidden one stays
   // hidden: coins cannot help then.
   const int price = CheapestFishPrice();

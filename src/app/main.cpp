@@ -1,5 +1,5 @@
 // aquarium: the game. Opens the window on the scene at build index 0, or on the scene named by
-// `--scene NAME` (for working on one screen).
+// `--scene NAME` (for working on one screen), or shows a recorded session with `--replay FILE`.
 #include <SDL.h>
 
 #include <cstdio>
@@ -7,16 +7,32 @@
 
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/session_record.h"
 #include "platform/sdl/sdl_app.h"
 #include "shell/app_services.h"
 
 int main(int argc, char** argv) {
   aq::SdlAppOptions options;
+  const char* replay = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
       options.scene = argv[++i];
+    } else if (std::strcmp(argv[i], "--replay") == 0 && i + 1 < argc) {
+      replay = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: aquarium [--scene NAME]\n");
+      std::fprintf(stderr, "usage: aquarium [--scene NAME | --replay FILE]\n");
+      return 2;
+    }
+  }
+  if (replay) {
+    if (!options.scene.empty()) {
+      std::fprintf(stderr, "aquarium: --replay takes its scene from the file; --scene cannot go with it\n");
+      return 2;
+    }
+    std::string why;
+    options.replay = aq::ReadSession(replay, why);
+    if (!options.replay) {
+      std::fprintf(stderr, "aquarium: --replay %s: %s\n", replay, why.c_str());
       return 2;
     }
   }

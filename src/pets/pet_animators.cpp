@@ -42,6 +42,7 @@ constexpr PetStateDef kStates[] = {
     {"meryl", "meryl_turn", After::TurnEnd},
     {"meryl", "meryl_sing", After::WhileBool, "isSing"},
     {"shrapnel", "shrapnel_turn", After::TurnEnd},
+    {"nostradamus", "nostradamus_sneeze", After::Swim},
 };
 
 void Cond(AnimatorTransition& t, std::string_view param, ConditionOp op, float threshold = 0.0f) {

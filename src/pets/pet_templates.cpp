@@ -121,25 +121,23 @@ const std::unordered_map<std::string_view, Extra>& Extras() {
          o.AddComponent<Rufus_CS>()->Fx_Hit = "fx_bite";
        }},
       {"meryl", [](SceneObject& o) {
-         o.GetComponent<AudioSource>()->SetClip("fx_bubbles");
+         o.GetComponent<AudioSource>()->SetClip("fx_meryl_song");
          o.AddComponent<Meryl_CS>();
        }},
-      {"wadsworth", [](SceneObject& o) { o.AddComponent<Wadsworth_CS>(); }},
+      {"wadsworth", [](SceneObject& o) {
+         o.GetComponent<AudioSource>()->SetClip("fx_shelter");
+         o.AddComponent<Wadsworth_CS>();
+       }},
       {"seymour", [](SceneObject& o) { o.AddComponent<Seymour_CS>(); }},
       {"shrapnel", [](SceneObject& o) {
-         o.GetComponent<AudioSource>()->SetClip("fx_drop");
-         // No bomb coin is stocked yet: the drop is skipped until one is.
+         o.GetComponent<AudioSource>()->SetClip("fx_bomb_drop");
          o.AddComponent<Shrapnel_CS>()->BombMoneyPrefab = T("bomb");
        }},
       {"gumbo", [](SceneObject& o) {
          Effect(o, "gumboLight", "gumbolight", 1);
          o.AddComponent<Gumbo_CS>();
        }},
-      {"blip", [](SceneObject& o) { o.AddComponent<Blip_CS>()->CrossHairPrefab = T("crosshair"); }},
-      {"rhubarb", [](SceneObject& o) {
-         Trigger(o, 0.3f);
-         o.AddComponent<Rhubarb_CS>()->isInBossRoom = false;
-       }},
+      {"blip", [](SceneObject& o) { o.AddComponent<Blip_CS>()->CrossHairPrefab = T(pet_templates::kCrossHair); }},
       {"nimbus", [](SceneObject& o) {
          Trigger(o, 0.3f);
          o.AddComponent<Nimbus_CS>();
@@ -158,8 +156,9 @@ const std::unordered_map<std::string_view, Extra>& Extras() {
          o.AddComponent<Gash_CS>()->fx_chomp = "fx_chomp";
        }},
       {"angie", [](SceneObject& o) {
-         Effect(o, "halo", "halo", 1);
-         o.GetComponent<AudioSource>()->SetClip("fx_grow");
+         // Over her head, where the portrait draws it.
+         Effect(o, "halo", "halo", 1).transform.localPosition = {-0.08f, 0.23f, 0.0f};
+         o.GetComponent<AudioSource>()->SetClip("fx_revive");
          o.AddComponent<Angie_CS>();
        }},
       {"presto", [](SceneObject& o) {
@@ -190,6 +189,11 @@ const std::unordered_map<std::string_view, Extra>& Extras() {
          s->isStandWhenAttack = true;
        }},
       {"walter", [](SceneObject& o) { o.AddComponent<Walter_CS>(); }},
+      {"rhubarb", [](SceneObject& o) {
+         Trigger(o, 0.3f);
+         o.GetComponent<AudioSource>()->SetClip("fx_snap");
+         o.AddComponent<Rhubarb_CS>()->isInBossRoom = false;
+       }},
   };
   return m;
 }
@@ -202,6 +206,19 @@ void BuildPet(SceneObject& o, const PetRow& row) {
   o.AddComponent<Animator>()->controller = PetController(row.name);
   o.AddComponent<AudioSource>();
   if (auto it = Extras().find(row.name); it != Extras().end()) it->second(o);
+}
+
+// A one-off effect where a pet acts: it plays its clip once and goes.
+void BuildPetEffect(SceneObject& o, std::string_view clip, bool loop) {
+  auto* r = o.AddComponent<SpriteRenderer>();
+  r->SetSprite(std::string(clip) + "_0");
+  r->SetSortingLayer("Money");  // over the fish it marks
+  r->sortingOrder = 5;
+  auto c = std::make_shared<AnimatorController>();
+  c->name = std::string(clip);
+  c->AddState(clip, clip, loop);
+  c->defaultState = std::string(clip);
+  o.AddComponent<Animator>()->controller = std::move(c);
 }
 
 void BuildStanleyBalls(SceneObject& o) {
@@ -222,6 +239,10 @@ struct Registrar {
     for (const PetRow& row : PetRoster())
       Templates::Register({std::string(row.name), [&row](SceneObject& o) { BuildPet(o, row); }});
     Templates::Register({std::string(pet_templates::kStanleyBalls), BuildStanleyBalls});
+    // Blip's aim mark where an alien will come in; Angie's revival sparkle; Presto's puff.
+    Templates::Register({std::string(pet_templates::kCrossHair), [](SceneObject& o) { BuildPetEffect(o, "blip_mark", true); }});
+    Templates::Register({std::string(pet_templates::kReviveSparkle), [](SceneObject& o) { BuildPetEffect(o, "angie_revive", false); }});
+    Templates::Register({std::string(pet_templates::kPrestoPoof), [](SceneObject& o) { BuildPetEffect(o, "presto_poof", false); }});
   }
 } g_pets;
 

@@ -6,6 +6,11 @@
 namespace aq::pet_templates {
 
 inline constexpr std::string_view kStanleyBalls = "stanleyballs";
+// Effects pets leave behind: Blip's aim mark, Angie's revival sparkle, Presto's puff.
+inline constexpr std::string_view kCrossHair = "blip_mark";
+inline constexpr std::string_view kReviveSparkle = "angie_revive";
+inline constexpr std::string_view kPrestoPoof = "presto_poof";
+inline constexpr double kEffectLife = 0.7;
 // Pet objects carry this tag: none of the tags other creatures search for.
 inline constexpr std::string_view kPetTag = "Pet";
 

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/texture.h"
 
 namespace aq {
 namespace {
@@ -245,6 +246,15 @@ const AnimationClip* Assets::AddClip(AnimationClip c) {
   const AnimationClip* p = &S().clips.back();
   S().clipByName[p->name] = p;
   return p;
+}
+int Assets::AddTextureSheet(std::shared_ptr<const Texture> texture) {
+  SpriteSheet sh;
+  sh.name = texture ? texture->name : std::string();
+  sh.width = texture ? texture->Width() : 0;
+  sh.height = texture ? texture->Height() : 0;
+  sh.texture = std::move(texture);
+  S().sheets.push_back(std::move(sh));
+  return static_cast<int>(S().sheets.size()) - 1;
 }
 const AudioClip* Assets::AddAudio(AudioClip c) {
   S().audio.push_back(std::move(c));

@@ -1,5 +1,6 @@
 #pragma once
 // Baked art and sound: sprites cut from atlas sheets, animation clips, audio clips.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "platform/math.h"
 
 namespace aq {
+
+class Texture;
 
 // A frame cut from a sheet: rectangle in pixels (top-left origin), pivot from bottom-left.
 struct Sprite {
@@ -24,6 +27,7 @@ struct SpriteSheet {
   std::string imagePath;
   int width = 0, height = 0;
   bool broken = false;  // its picture was found unusable at load (and said so): never decoded
+  std::shared_ptr<const Texture> texture;  // made at run time: drawn from these pixels, no file
 };
 
 // A sequence of frames played at a rate.
@@ -62,6 +66,8 @@ class Assets {
   static const Sprite* AddSprite(Sprite s);
   static const AnimationClip* AddClip(AnimationClip c);
   static const AudioClip* AddAudio(AudioClip c);
+  // A sheet drawn from pixels made at run time; returns its index.
+  static int AddTextureSheet(std::shared_ptr<const Texture> texture);
   static size_t SpriteCount();
   // Forgets everything loaded, for tests that load a folder of their own. Pointers handed out
   // before are dangling after it.

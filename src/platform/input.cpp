@@ -27,6 +27,7 @@ void InputRouter::DeliverQueued() {
   std::vector<Raw> q;
   q.swap(queue_);
   for (const Raw& r : q) {
+    if (onDelivered) onDelivered("pmrb"[static_cast<int>(r.kind)], r.screen);
     switch (r.kind) {
       case Kind::Press: Press(r.screen); break;
       case Kind::Move: Move(r.screen); break;

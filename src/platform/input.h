@@ -51,6 +51,9 @@ class InputRouter {
   // Text typed while a text field has focus (UTF-8) and IME composition.
   Event<const std::string&> textInput;
 
+  // Sees each raw event as it is delivered ('p'ress, 'm'ove, 'r'elease, 'b'ack), for recording.
+  std::function<void(char kind, Vec2 screen)> onDelivered;
+
   // The topmost scene object with a collider and pointer hooks under a world point.
   SceneObject* PickObject(Vec2 world, uint32_t hookBits) const;
 

@@ -711,6 +711,12 @@ void Prefs::DeleteAll() {
   for (const std::string& k : all) Changed(k, std::nullopt);
 }
 
+std::vector<std::pair<std::string, char>> Prefs::Keys() {
+  std::vector<std::pair<std::string, char>> out;
+  for (auto& [key, v] : g.values) out.emplace_back(key, v.type == kInt ? 'i' : v.type == kFloat ? 'f' : 's');
+  return out;
+}
+
 bool Prefs::IntegrityOk() {
   if (!g.db) return true;
   std::vector<std::string> rows;

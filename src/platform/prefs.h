@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace aq {
 
@@ -53,6 +55,8 @@ class Prefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  // Every key with its type ('i', 'f' or 's'), in key order: a copy of the save for a recording.
+  static std::vector<std::pair<std::string, char>> Keys();
 
   // Every write made while a Batch lives commits together, at Commit() or when the scope ends
   // normally; leaving the scope by an exception drops them. Nested batches join the outer one.

@@ -139,6 +139,8 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "Tap when the hook points at a shell."},
     {"fishing.minute", "You have one minute!"},
     {"fishing.caught", "Shells caught"},
+    // Presto's pet menu
+    {"presto.pick", "Presto can become any of these pets. Which one?"},
 };
 }  // namespace
 

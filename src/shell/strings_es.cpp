@@ -141,6 +141,8 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "Toca cuando el anzuelo apunte a una concha."},
     {"fishing.minute", "¡Tienes un minuto!"},
     {"fishing.caught", "Conchas pescadas"},
+    // Presto's pet menu
+    {"presto.pick", "Presto puede convertirse en cualquiera de estas mascotas. ¿Cuál eliges?"},
 };
 }  // namespace
 

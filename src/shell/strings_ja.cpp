@@ -139,6 +139,8 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "フックが貝を向いたらタップ！"},
     {"fishing.minute", "制限時間は1分！"},
     {"fishing.caught", "つった貝"},
+    // Presto's pet menu
+    {"presto.pick", "プレストはこのペットのどれにでも変身できます。どれにする？"},
 };
 }  // namespace
 

@@ -139,6 +139,8 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "갈고리가 조개를 가리킬 때 탭!"},
     {"fishing.minute", "제한 시간은 1분!"},
     {"fishing.caught", "낚은 조개"},
+    // Presto's pet menu
+    {"presto.pick", "프레스토는 이 펫들 중 어떤 것으로도 변신할 수 있어요. 어떤 펫으로 할까요?"},
 };
 }  // namespace
 

@@ -139,6 +139,8 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "แตะตอนที่ตะขอชี้ไปที่หอย"},
     {"fishing.minute", "มีเวลาหนึ่งนาที!"},
     {"fishing.caught", "หอยที่ตกได้"},
+    // Presto's pet menu
+    {"presto.pick", "เพรสโตแปลงร่างเป็นสัตว์เลี้ยงตัวไหนก็ได้ เลือกตัวไหนดี?"},
 };
 }  // namespace
 

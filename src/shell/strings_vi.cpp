@@ -140,6 +140,8 @@ constexpr StringEntry kTable[] = {
     {"fishing.how_to", "Chạm khi lưỡi câu chỉ vào vỏ sò."},
     {"fishing.minute", "Bạn có một phút!"},
     {"fishing.caught", "Vỏ sò câu được"},
+    // Presto's pet menu
+    {"presto.pick", "Presto có thể biến thành bất kỳ thú cưng nào. Chọn con nào?"},
 };
 }  // namespace
 

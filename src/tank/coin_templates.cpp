@@ -29,6 +29,9 @@ const std::vector<CoinRow>& CoinTable() {
       {"shell_2", "Money", 2, 0.10f, "fx_coin", 0.25f},
       {"shell_3", "Money", 5, 0.10f, "fx_coin", 0.25f},
       {"shell_4", "Money", 10, 0.10f, "fx_coin", 0.25f},
+      // Dropped by pets: Shrapnel's bomb coin, Nostradamus's snot coin.
+      {"bomb", "Money", 150, 0.12f, "fx_coin_big", 0.26f},
+      {"snot", "Money", 60, 0.09f, "fx_coin", 0.24f},
   };
   return rows;
 }

@@ -63,7 +63,8 @@ const TankStock* FindStock(std::string_view scene) {
   return nullptr;
 }
 
-// Each good shows the first frame of its swim; a picture not baked shows the name instead.
+// Pictures of creatures still to come are the first swim frames their art is expected to have;
+// until it is baked the button shows the name instead.
 const StockLook* FindLook(std::string_view sells) {
   static const std::vector<StockLook> looks = {
       {kGuppy, "Guppy", "mediumswim_0"},

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fish/colored_fish_sprite_manager.h"
+#include "platform/assets.h"
 #include "platform/behaviour.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -344,6 +346,38 @@ TEST_F(EngineSearch, IterationAndSteadyFramesAllocateNothing) {
   EXPECT_EQ(t_allocations, 0u);
   EXPECT_GT(ticks, 10);
   for (Animated* a : animated) EXPECT_TRUE(a->ok);
+}
+
+// A skinned fish's swap, run as every frame runs it, touches no heap: it reads the shown frame's
+// name, parses its number and points the renderer at a sprite cut long before.
+TEST_F(EngineSearch, TheSkinSwapAllocatesNothing) {
+  if (!kCountsAllocations) GTEST_SKIP() << "allocation counting is off under AddressSanitizer";
+  SceneObject* fish[2] = {Instantiate("guppy_skin_0", Vec3{}), Instantiate("oscar_skin_1", Vec3{1, 0, 0})};
+  ASSERT_NE(fish[0], nullptr);
+  ASSERT_NE(fish[1], nullptr);
+  StepFrames(30);
+  ColoredFishSpriteManager_* skins[2] = {fish[0]->GetComponent<ColoredFishSpriteManager_>(),
+                                         fish[1]->GetComponent<ColoredFishSpriteManager_Oscar>()};
+  const Sprite* stock[2] = {Assets::GetSprite("smallswim_4"), Assets::GetSprite("oscareat_2")};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(skins[i], nullptr);
+    if (!stock[i] || !skins[i]->runtimeCombinedTexture_Swim) GTEST_SKIP() << "no baked art";
+  }
+  auto* r0 = fish[0]->GetComponent<SpriteRenderer>();
+  auto* r1 = fish[1]->GetComponent<SpriteRenderer>();
+  t_allocations = 0;
+  t_counting = true;
+  int swapped = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    r0->sprite = stock[0];
+    r1->sprite = stock[1];
+    skins[0]->SkinChoice();
+    skins[1]->SkinChoice();
+    swapped += (r0->sprite != stock[0]) + (r1->sprite != stock[1]);
+  }
+  t_counting = false;
+  EXPECT_EQ(swapped, 400);
+  EXPECT_EQ(t_allocations, 0u);
 }
 
 }  // namespace

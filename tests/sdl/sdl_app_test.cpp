@@ -31,7 +31,10 @@ TEST_P(SdlAppLoop, OpensDrawsTheWorldResizesAndQuits) {
     o.prefsPath = (dir / "prefs.db").string();
     o.scene = "no such scene";
     ASSERT_TRUE(app.Init(o));
-    EXPECT_EQ(app.Software(), std::string(GetParam()) == "software");
+    // The environment may force the software renderer on every window (the sanitizer run does).
+    const char* forced = std::getenv("SDL_RENDER_DRIVER");
+    const bool software = std::string(GetParam()) == "software" || (forced && std::string(forced) == "software");
+    EXPECT_EQ(app.Software(), software);
     EXPECT_NE(Find("No Scene"), nullptr) << "an empty registry shows a note instead of a black window";
     EXPECT_EQ(Camera::ScreenWidth(), 640);
 
@@ -82,7 +85,9 @@ TEST_P(SdlAppLoop, OpensDrawsTheWorldResizesAndQuits) {
 
     // The next scene's first frame frees the sheet textures only the last scene drew.
     const int testSheet = Assets::GetSprite("sdltest_halves")->sheet;
-    if (!app.Software()) EXPECT_TRUE(app.Renderer()->HasSheet(testSheet));
+    if (!app.Software()) {
+      EXPECT_TRUE(app.Renderer()->HasSheet(testSheet));
+    }
     if (const SceneDef* next = Scenes::AtIndex(0); next && !app.Software()) {
       app.onDrawn = nullptr;
       ASSERT_TRUE(app.GetEngine().LoadSceneNow(next->name));

@@ -181,6 +181,11 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
     EXPECT_EQ(LabelText("Text_Timer"), "Time Remaining: 01:00");
     used.insert("fishing.time");
   }
+  // Presto's menu, which Presto builds in the tank it comes into.
+  ASSERT_TRUE(LoadScene("Adventure_Tank1_3"));
+  ASSERT_NE(Instantiate("presto"), nullptr);
+  StepFrames(1);
+  collect();
   // Every table entry is shown somewhere (a stale entry is a text no one sees).
   for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;
 }

@@ -13,12 +13,14 @@
 
 #include "app/game_registry.h"
 #include "aqsim/bot.h"
+#include "aqsim/sim_pets.h"
 #include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 #include "platform/locale.h"
 #include "platform/prefs.h"
+#include "platform/session_record.h"
 #include "platform/sim_hooks.h"
 
 #ifdef __linux__
@@ -162,6 +164,9 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       o.autoplay = true;
     } else if (a == "--keep-tank") {
       o.keepTank = true;
+    } else if (a == "--pets") {
+      if (!need(v)) return std::nullopt;
+      if (!ParsePetList(v, o.pets, error)) return std::nullopt;
     } else if (a == "--trace") {
       double s;
       if (!need(v)) return std::nullopt;
@@ -182,6 +187,12 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       if (!need(v)) return std::nullopt;
       if (!ParseTap(v, t)) return error = "--tap: " + Echo(v) + " is not X,Y@T (|X|, |Y| up to 1000000, T from 0 to 604800)", std::nullopt;
       o.taps.push_back(t);
+    } else if (a == "--record") {
+      if (!need(o.recordPath)) return std::nullopt;
+      if (o.recordPath.empty()) return error = "--record needs a file name", std::nullopt;
+    } else if (a == "--replay") {
+      if (!need(o.replayPath)) return std::nullopt;
+      if (o.replayPath.empty()) return error = "--replay needs a file name", std::nullopt;
     } else if (a == "--shot") {
       if (!need(o.shotPath)) return std::nullopt;
       if (o.shotPath.empty()) return error = "--shot needs a file name", std::nullopt;
@@ -202,10 +213,76 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
   }
   if (sizeGiven && o.shotPath.empty()) return error = "--size needs --shot FILE.png", std::nullopt;
   if (o.keepTank && !o.autoplay) return error = "--keep-tank needs --autoplay", std::nullopt;
+  if (!o.replayPath.empty()) {
+    // A replay starts as its recording did and runs as long; nothing else may steer it.
+    for (const std::string& a : args)
+      if (a == "--scene" || a == "--seconds" || a == "--seed" || a == "--prefs" || a == "--set" || a == "--locale" ||
+          a == "--autoplay" || a == "--keep-tank" || a == "--until-scene" || a == "--until-pref" || a == "--tap" ||
+          a == "--size" || a == "--record" || a == "--pets")
+        return error = "--replay takes its start from the file; " + a + " cannot go with it", std::nullopt;
+  }
+  if (!o.recordPath.empty() && !o.prefsPath.empty())
+    return error = "--record starts from a fresh save; --prefs cannot go with it", std::nullopt;
   return o;
 }
 
-int Run(const Options& o, std::ostream& out, std::ostream& err) {
+namespace {
+constexpr size_t kRecordCap = 32u << 20;
+
+// The start options a recording keeps, and back.
+SessionStart StartOf(const Options& o, const std::string& scene, int w, int h) {
+  SessionStart s;
+  s.Add("seed", std::to_string(o.seed));
+  s.Add("scene", scene);
+  if (!o.locale.empty()) s.Add("locale", o.locale);  // pinned for the run; else the save decides
+  s.Add("size", std::to_string(w) + "x" + std::to_string(h));
+  for (auto& [k, v] : o.sets) s.Add("set", k + "=" + v);
+  for (const std::string& p : o.pets) s.Add("pet", p);
+  return s;
+}
+
+bool ApplyStart(const SessionStart& s, Options& o, std::string& why) {
+  const auto seed = s.Get("seed");
+  const auto scene = s.Get("scene");
+  const auto size = s.Get("size");
+  if (!seed || !scene || !size) return why = "damaged: seed, scene or size missing", false;
+  o.seed = std::strtoull(seed->c_str(), nullptr, 10);
+  o.scene = *scene;
+  if (auto locale = s.Get("locale")) {
+    if (Locales::IndexOf(*locale) < 0) return why = "damaged: unknown locale " + Echo(*locale), false;
+    o.locale = *locale;
+  }
+  if (std::sscanf(size->c_str(), "%dx%d", &o.shotW, &o.shotH) != 2 || o.shotW < 16 || o.shotH < 16 ||
+      o.shotW > 8192 || o.shotH > 8192)
+    return why = "damaged: bad size '" + *size + "'", false;
+  for (const std::string& kv : s.All("set")) {
+    std::pair<std::string, std::string> p;
+    if (!ParseKeyValue(kv, p)) return why = "damaged: bad stored value '" + kv + "'", false;
+    o.sets.push_back(p);
+  }
+  const std::vector<std::string> pets = s.All("pet");
+  if (!pets.empty()) {
+    std::string list;
+    for (const std::string& p : pets) list += (list.empty() ? "" : ",") + p;
+    std::string bad;
+    if (!ParsePetList(list, o.pets, bad)) return why = "damaged: " + bad, false;
+  }
+  return true;
+}
+}  // namespace
+
+int Run(const Options& given, std::ostream& out, std::ostream& err) {
+  Options o = given;
+  std::optional<SessionPlayer> player;
+  if (!o.replayPath.empty()) {
+    std::string why;
+    auto file = ReadSession(o.replayPath, why);
+    if (!file || !ApplyStart(file->start, o, why)) {
+      err << "--replay " << Echo(o.replayPath) << ": " << why << "\n";
+      return 2;
+    }
+    player.emplace(std::move(*file));
+  }
   if (!o.shotPath.empty() && !ScreenshotMaker()) {
     err << "--shot: this build has no drawing backend\n";
     return 2;
@@ -239,7 +316,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   HeadlessOptions ho;
   ho.seed = o.seed;
   ho.prefsPath = o.prefsPath;
-  if (!o.shotPath.empty()) {
+  if (!o.shotPath.empty() || player) {
     ho.screenWidth = o.shotW;
     ho.screenHeight = o.shotH;
   }
@@ -264,6 +341,22 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   engine.LoadSceneNow(scene);
+  PlacePets(o.pets);
+  SessionRecorder recorder;
+  if (!o.recordPath.empty()) {
+    std::string why;
+    if (!recorder.Open(o.recordPath, StartOf(o, scene, ho.screenWidth, ho.screenHeight), kRecordCap, why)) {
+      err << "--record: " << why << "\n";
+      return 2;
+    }
+    engine.Input().onDelivered = [&recorder, &engine](char kind, Vec2 screen) {
+      SessionEvent e;
+      e.frame = engine.GetClock().frame;
+      e.kind = static_cast<SessionEvent::Kind>(kind);
+      e.screen = screen;
+      recorder.Add(e);
+    };
+  }
   std::optional<Bot> bot;
   if (o.autoplay) {
     bot.emplace(BotOptions{o.seed, !o.keepTank});
@@ -273,7 +366,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   const auto traceFrames = static_cast<uint64_t>(std::llround(o.traceEvery / (1.0 / 60.0)));
 
   constexpr double kDt = 1.0 / 60.0;
-  const auto frames = static_cast<uint64_t>(std::llround(o.seconds / kDt));
+  const auto frames = player ? player->File().frames : static_cast<uint64_t>(std::llround(o.seconds / kDt));
   std::vector<bool> pressed(o.taps.size(), false), released(o.taps.size(), false);
   uint64_t frame = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -290,6 +383,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
       }
     }
     if (bot) bot->Step(engine, kDt);
+    if (player) player->TakeFrame(engine.GetClock().frame + 1, engine.Input());
     engine.RunFrame(kDt);
     if (traceFrames && (frame + 1) % traceFrames == 0)
       out << "trace: t=" << std::llround((frame + 1) * kDt) << " objects=" << engine.AllObjects().size()
@@ -304,6 +398,15 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (recorder.IsOpen()) {
+    engine.Input().onDelivered = {};
+    recorder.Close(frame);
+    if (recorder.Full()) {
+      std::remove(o.recordPath.c_str());
+      err << "--record: the run's input passed " << (kRecordCap >> 20) << " MB; the recording was cut short\n";
+      return 2;
+    }
+  }
 
   if (!o.shotPath.empty()) {
     std::string why;

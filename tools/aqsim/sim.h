@@ -26,8 +26,11 @@ struct Options {
   std::string untilScene;
   std::optional<std::pair<std::string, std::string>> untilPref;
   std::vector<Tap> taps;
+  std::vector<std::string> pets;  // --pets: created in the opened tank, as if chosen
   std::string shotPath;
   int shotW = 1280, shotH = 720;
+  std::string recordPath;  // writes the run's start and input here
+  std::string replayPath;  // plays a recorded run instead of the options above
 };
 
 // Parses the command line; on failure returns nullopt and sets one clear line in error.

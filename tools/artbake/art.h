@@ -35,6 +35,9 @@ void BuildHatchSheet(Sheet& s);  // hatch: the level-completed screen's egg shar
 // "fish_breeder" (its three sizes), "fish_gekko", "fish_starcatcher", "fish_grubgrubber"
 void BuildCreatureSheets(std::vector<Sheet>& out);
 
+// Grey-scale layers of the skinned fish as plain PNG grids under dir (no atlas): false on failure.
+bool BakeSkinLayers(const std::string& dir, std::string& error);
+
 // Every sheet of the game, built but not yet drawn.
 std::vector<Sheet> AllSheets();
 

@@ -80,6 +80,14 @@ int main(int argc, char** argv) {
       }
     }
   }
+  if (ok && only.empty()) {
+    // Skin layers live beside the sheets, not among them: they are no atlas.
+    std::string error;
+    if (!aq::BakeSkinLayers((std::filesystem::path(out).parent_path() / "skins").string(), error)) {
+      std::fprintf(stderr, "artbake: %s\n", error.c_str());
+      ok = false;
+    }
+  }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::printf("artbake: %zu PNG bytes in %.2f s\n", total, secs);
   if (check) {

@@ -61,6 +61,8 @@ void AddSpecialPets(std::vector<PetDef>& out);  // vert, shrapnel, nostradamus, 
 // Child effects that some pets carry: Amp's charge and Stanley's balls; Angie's halo and Gumbo's light.
 void AddFightEffects(Sheet& s);
 void AddGuardEffects(Sheet& s);
+// Blip's aim mark, Presto's puff, and the coins Shrapnel and Nostradamus drop.
+void AddMagicEffects(Sheet& s);
 
 // Pets are drawn in px of 200 a unit and baked at this density.
 inline constexpr int kPetBakePpu = 160;

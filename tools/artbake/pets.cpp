@@ -102,6 +102,7 @@ void BuildPetSheets(std::vector<Sheet>& out) {
   Sheet& effects = NewSheet(out, "pet_effects", {.trim = true});
   AddFightEffects(effects);
   AddGuardEffects(effects);
+  AddMagicEffects(effects);
 }
 
 // Shared parts.

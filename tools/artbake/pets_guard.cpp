@@ -230,6 +230,24 @@ void Light(cairo_t* cr, int i, int n) {
   DrawGlow(cr, 40, 40, 12, Color{1, 1, 0.85, 0.9});
 }
 
+// Angie's revival: a ring of light opens over the fish and gold sparkles rise out of it.
+void ReviveSparkle(cairo_t* cr, int i, int n) {
+  const double t = static_cast<double>(i) / (n - 1);
+  const double cx = 60, cy = 66;
+  DrawGlow(cr, cx, cy, 30 + 26 * t, Color{1, 0.95, 0.6, 0.55 * (1 - t)});
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy - 10 * t);
+  cairo_scale(cr, 1, 0.35);
+  cairo_arc(cr, 0, 0, 16 + 30 * t, 0, 2 * kPi);
+  cairo_restore(cr);
+  StrokeOutlined(cr, 4 * (1 - 0.6 * t), WithAlpha(Hex(0xffe46a), 1 - 0.7 * t), WithAlpha(Hex(0xb07a10), 1 - 0.7 * t), 1.5);
+  for (int k = 0; k < 5; ++k) {
+    const double a = 2 * kPi * k / 5 + 0.6;
+    const double rise = 12 + 40 * t + 6 * k % 3;
+    DrawTwinkle(cr, cx + 30 * std::cos(a) * (0.5 + 0.5 * t), cy - rise * (0.6 + 0.1 * k), 9 * (1 - 0.5 * t), 1 - 0.8 * t);
+  }
+}
+
 }  // namespace
 
 void AddGuardPets(std::vector<PetDef>& out) {
@@ -244,6 +262,7 @@ void AddGuardPets(std::vector<PetDef>& out) {
 void AddGuardEffects(Sheet& s) {
   s.AddAnim("halo", 6, 80, 32, 200, 10, true, Halo, 0.5, 0.5, kPetBakePpu);
   s.AddAnim("gumbolight", 6, 80, 80, 200, 10, true, Light, 0.5, 0.5, kPetBakePpu);
+  s.AddAnim("angie_revive", 7, 120, 120, 200, 10, false, ReviveSparkle, 0.5, 0.5, kPetBakePpu);
 }
 
 }  // namespace aq

@@ -251,7 +251,91 @@ void Walter(cairo_t* cr, const PetPose& p) {
   PetFin(cr, 0, 8, 20, 10, 0.6 + 0.3 * std::sin(p.swim + 1), Lighter(fin, 0.2));
 }
 
+// Blip's aim mark: a red target ring that pulses and turns where an alien will come in.
+void CrossHair(cairo_t* cr, int i, int n) {
+  const double t = static_cast<double>(i) / n, pulse = 0.5 + 0.5 * std::sin(2 * kPi * t);
+  const double c = 60, r = 34 + 4 * pulse;
+  const Color red = Hex(0xff4a3a), ink = Hex(0x7a1010);
+  DrawGlow(cr, c, c, r + 14, Color{1, 0.3, 0.2, 0.18 + 0.14 * pulse});
+  cairo_arc(cr, c, c, r, 0, 2 * kPi);
+  StrokeOutlined(cr, 5, red, ink, 1.5);
+  cairo_arc(cr, c, c, r * 0.45, 0, 2 * kPi);
+  StrokeOutlined(cr, 3.5, red, ink, 1.2);
+  // Four ticks that turn a quarter over the loop.
+  for (int k = 0; k < 4; ++k) {
+    const double a = kPi / 2 * k + kPi / 2 * t;
+    cairo_move_to(cr, c + (r - 10) * std::cos(a), c + (r - 10) * std::sin(a));
+    cairo_line_to(cr, c + (r + 12) * std::cos(a), c + (r + 12) * std::sin(a));
+    StrokeOutlined(cr, 5, red, ink, 1.5);
+  }
+  cairo_arc(cr, c, c, 4, 0, 2 * kPi);
+  DrawFlat(cr, [&](cairo_t* x) { cairo_arc(x, c, c, 4.5, 0, 2 * kPi); }, red, ink, 1.5);
+}
+
+// Presto's transformation: a lilac puff with stars flying out of it.
+void PrestoPoof(cairo_t* cr, int i, int n) {
+  const double t = static_cast<double>(i) / (n - 1), c = 90;
+  const Color smoke = WithAlpha(Hex(0xd8c8ff), 1 - 0.8 * t);
+  for (int k = 0; k < 7; ++k) {
+    const double a = 2 * kPi * k / 7;
+    const double d = 14 + 30 * t, r = 18 + 10 * std::sin(k * 1.7) + 8 * t;
+    DrawShaded(cr, [&](cairo_t* x) { cairo_arc(x, c + d * std::cos(a), c + d * std::sin(a), r, 0, 2 * kPi); }, smoke,
+               {.outline = 2.5 * (1 - t), .shadow = 0.1, .highlight = 0.4, .ink = WithAlpha(Hex(0x6a4aa0), 1 - t)});
+  }
+  for (int k = 0; k < 5; ++k) {
+    const double a = 2 * kPi * k / 5 - kPi / 2;
+    DrawTwinkle(cr, c + (20 + 48 * t) * std::cos(a), c + (20 + 48 * t) * std::sin(a), 12 * (1 - 0.4 * t), 1 - 0.6 * t);
+  }
+}
+
+// Dropped coins: Shrapnel's round black bomb with a brass band and a fizzing fuse, and
+// Nostradamus's green snot blob with a gold fleck; both glint like every coin.
+void CoinGlint(cairo_t* cr, double cx, double cy, double r, int i) {
+  static const double kTwinkle[] = {0.0, 0.35, 1.0, 0.7, 0.25, 0.0};
+  DrawTwinkle(cr, cx + r * 0.55, cy - r * 0.55, r * 0.5 * kTwinkle[i % 6], kTwinkle[i % 6]);
+}
+
+void BombCoin(cairo_t* cr, int i, int) {
+  const double cx = 46, cy = 70, r = 32;
+  DrawShaded(cr, [&](cairo_t* x) { cairo_arc(x, cx, cy, r, 0, 2 * kPi); }, Hex(0x3a3a48),
+             {.outline = 3, .shadow = 0.14, .highlight = 0.5, .gloss = 0.25, .ink = Hex(0x101018)});
+  DrawFlat(cr, [&](cairo_t* x) { cairo_rectangle(x, cx - 10, cy - r - 8, 20, 12); }, Hex(0xc8a040), Hex(0x6a5010), 2);
+  cairo_move_to(cr, cx, cy - r - 8);
+  cairo_curve_to(cr, cx + 4, cy - r - 18, cx + 14, cy - r - 16, cx + 16, cy - r - 24);
+  StrokeOutlined(cr, 3, Hex(0xa08050), Hex(0x4a3010), 1);
+  DrawGlow(cr, cx + 16, cy - r - 24, 7 + 2 * (i % 2), Color{1, 0.7, 0.2, 0.9});
+  // A gold band round its middle says it is money.
+  cairo_save(cr);
+  cairo_arc(cr, cx, cy, r - 1.5, 0, 2 * kPi);
+  cairo_clip(cr);
+  DrawFlat(cr, [&](cairo_t* x) { cairo_rectangle(x, cx - r, cy - 4, 2 * r, 10); }, Hex(0xe8c050), Hex(0x6a5010), 2);
+  cairo_restore(cr);
+  CoinGlint(cr, cx, cy, r, i);
+}
+
+void SnotCoin(cairo_t* cr, int i, int) {
+  const double cx = 44, cy = 46, r = 30;
+  auto blob = [&](cairo_t* x) {
+    cairo_move_to(x, cx, cy - r);
+    cairo_curve_to(x, cx + 16, cy - r + 6, cx + r, cy - 4, cx + r - 2, cy + 10);
+    cairo_curve_to(x, cx + r - 6, cy + r, cx - r + 6, cy + r, cx - r + 2, cy + 10);
+    cairo_curve_to(x, cx - r, cy - 4, cx - 16, cy - r + 6, cx, cy - r);
+    cairo_close_path(x);
+  };
+  DrawShaded(cr, blob, Hex(0x8ad04a), {.outline = 3, .shadow = 0.16, .highlight = 0.55, .gloss = 0.35, .ink = Hex(0x3a6a10)});
+  DrawShaded(cr, [&](cairo_t* x) { cairo_arc(x, cx - 4, cy + 6, 9, 0, 2 * kPi); }, Hex(0xffd84a),
+             {.outline = 2, .highlight = 0.6, .ink = Hex(0x9a7a10)});
+  CoinGlint(cr, cx, cy, r, i);
+}
+
 }  // namespace
+
+void AddMagicEffects(Sheet& s) {
+  s.AddAnim("blip_mark", 8, 120, 120, 200, 12, true, CrossHair, 0.5, 0.5, kPetBakePpu);
+  s.AddAnim("presto_poof", 7, 180, 180, 200, 12, false, PrestoPoof, 0.5, 0.5, kPetBakePpu);
+  s.AddAnim("bomb", 6, 96, 120, 200, 10, true, BombCoin);
+  s.AddAnim("snot", 6, 88, 88, 200, 10, true, SnotCoin);
+}
 
 void AddSpecialPets(std::vector<PetDef>& out) {
   out.push_back({.name = "vert", .w = 150, .h = 120, .draw = Vert});

@@ -1,7 +1,8 @@
 #pragma once
 // Brinkley: a bonus pet that swims forward like a guppy, reversing by a growing turn chance,
-// with its facing committed when a turn starts. Its meals and coin tosses are added with the
-// breeding and feeding pets.
+// with its facing committed when a turn starts. Always hungry, it chases the lowest food piece
+// and after every third meal tosses a coin up from its child "TossPoint", rarer and richer coins
+// as its meal count climbs to 108, where the count starts again.
 #include <array>
 #include <string>
 
@@ -33,8 +34,17 @@ class Brinkley_CS final : public Behaviour {
   Ref<SceneManager_Adventure> sceneManager_Adventure;
 
   void OnCreate() override;
-  void FixedStep() override { DoRoams(); }
+  void FixedStep() override;
   void DoRoams() { swim.DoRoams(Time::FixedDelta()); }
+  static constexpr float kMealRange = 0.25f;
+  static constexpr float kTossForce = 100.0f;
+  // The coin entry (0 to 3) a meal count tosses, or -1 when that meal tosses none.
+  static int CoinEntryFor(int feedTime);
+  void TossMoney(const Template* money);
+  void GetClosestObject();
+  void SeekingObject();
+  void ChangeSpeed();
+  void ResetVariable();
 };
 
 }  // namespace aq

@@ -1,5 +1,6 @@
 #pragma once
-// Prego: wanders; its guppy births are added with the breeding and feeding pets.
+// Prego: wanders and gives birth to one or two guppies every 35 seconds, showing the birth
+// animation through the last five.
 #include <string>
 
 #include "pets/pet_motion.h"
@@ -15,6 +16,7 @@ class AudioSource;
 class Prego_CS final : public Behaviour {
  public:
   static constexpr float kBirthInterval = 35.0f;
+  static constexpr float kBirthShowing = 5.0f;
 
   int FishStatus = 0;
   int FishPrice = 0;
@@ -25,7 +27,7 @@ class Prego_CS final : public Behaviour {
   std::string fx_GiveBirth;               // template data
 
   void OnCreate() override;
-  void FixedStep() override { DoRoams(); }
+  void FixedStep() override;
   void DoRoams() { swim.DoRoams(Time::FixedDelta()); }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Gumbo: wanders and turns on every step, its light turning along; its retreat from aliens is
-// added with the fish protectors.
+// Gumbo: wanders while the tank feeds; in a fight it swims to the side away from the aliens and
+// the bought guppies and breeders follow it there. Its light turns along with it.
 #include "pets/pet_motion.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
@@ -13,6 +13,9 @@ class SceneManager_Adventure;
 
 class Gumbo_CS final : public Behaviour {
  public:
+  static constexpr Vec2 kRightRefuge{2.9f, 1.15f}, kLeftRefuge{-2.9f, 1.15f};
+  static constexpr float kLeadSpeed = 2.0f;
+
   int FishStatus = 0;
   PetMotion swim;  // isReachTargetSwimTo, MoveTarget, speed, anim
   float SingTimer = 0.0f;
@@ -21,8 +24,9 @@ class Gumbo_CS final : public Behaviour {
   Ref<SceneObject> gumboLight;  // child effect
 
   void OnCreate() override;
-  void FixedStep() override { DoRoams(); }
+  void FixedStep() override;
   void DoRoams() { swim.DoRoams(Time::FixedDelta()); }
+  void Protect();
 };
 
 }  // namespace aq

@@ -1,7 +1,8 @@
 #pragma once
 // Nostradamus: a bonus pet, also born from a starving guppy that ate Zorf's food. It is not
-// placed: it keeps the point where it was created. Its coin drops and sneezes are added with
-// the money droppers.
+// placed: it keeps the point where it was created. It drops a snot coin every 7 to 9 seconds,
+// and in a fight sneezes 1 s in and then every 10 s, slowing every alien to a crawl for 5 s.
+// The slow lives on the alien, which takes back its own speed even if Nostradamus is gone.
 #include <string>
 
 #include "pets/pet_motion.h"
@@ -28,7 +29,13 @@ class Nostradamus_CS final : public Behaviour {
   bool isSneezing = false;
 
   void OnCreate() override;
-  void FixedStep() override { DoRoams(); }
+  static constexpr double kFirstSneeze = 1.0, kSneezePeriod = 10.0;
+  static constexpr float kCrawlSpeed = 0.2f, kSlowSeconds = 5.0f;
+  static constexpr float kDropBelow = 0.2f;
+
+  void FixedStep() override;
+  void DropMoney();
+  void SneezeOfPower();
   void DoRoams() { swim.DoRoams(Time::FixedDelta()); }
 };
 

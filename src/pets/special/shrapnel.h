@@ -1,6 +1,6 @@
 #pragma once
-// Shrapnel: wanders, playing "shrapnel_turn" when it turns; its bomb coin drops are added with
-// the money droppers.
+// Shrapnel: wanders, playing "shrapnel_turn" when it turns, and drops a bomb coin every 18
+// seconds; in the virtual tank each bomb is worth 5 shells.
 #include "pets/pet_motion.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
@@ -15,6 +15,7 @@ class SceneManager_Adventure;
 class Shrapnel_CS final : public Behaviour {
  public:
   static constexpr float kDropInterval = 18.0f;
+  static constexpr int kVirtualValue = 5;
 
   int FishStatus = 0;
   PetMotion swim;  // isReachTargetSwimTo, MoveTarget, speed, anim
@@ -24,7 +25,8 @@ class Shrapnel_CS final : public Behaviour {
   Ref<SceneManager_Adventure> sceneManager_Adventure;
 
   void OnCreate() override;
-  void FixedStep() override { DoRoams(); }
+  void FixedStep() override;
+  void DropMoney();
   void DoRoams() { swim.DoRoams(Time::FixedDelta()); }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Vert: wanders; its gold coin drops (gold shells in the virtual tank) are added with the money
-// droppers. Its first drop timer is drawn at creation.
+// Vert: wanders and drops a gold coin every 7 to 9 seconds; in the virtual tank a gold shell
+// every 18 to 24 (the first one comes after 7 to 9 there too).
 #include "pets/pet_motion.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
@@ -19,7 +19,8 @@ class Vert_CS final : public Behaviour {
   const Template* GoldShellPrefab = nullptr;  // template data
 
   void OnCreate() override;
-  void FixedStep() override { DoRoams(); }
+  void FixedStep() override;
+  void DropMoney();
   void DoRoams() { swim.DoRoams(Time::FixedDelta()); }
 };
 

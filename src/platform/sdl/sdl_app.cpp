@@ -12,6 +12,8 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/locale.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -34,6 +36,11 @@ constexpr double kStillWait = 0.1;
 SdlApp::SdlApp() = default;
 
 SdlApp::~SdlApp() {
+  if (engine_) {
+    engine_->Input().onDelivered = {};
+    recorder_.Close(engine_->GetClock().frame);
+  }
+  SetFakeNow(std::nullopt);
   // Objects go first: their sound sources detach from the device, their textures are unused.
   engine_.reset();
   Mixer::SetDevice(nullptr);
@@ -68,7 +75,12 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     LogError("aquarium: cannot start: " + Assets::Problem());
     return false;
   }
-  window_ = SDL_CreateWindow("Aquarium", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+  int width = o.width, height = o.height;
+  if (o.replay)
+    if (auto w = o.replay->start.Get("window")) std::sscanf(w->c_str(), "%dx%d", &width, &height);
+  width = std::clamp(width, 160, 8192);
+  height = std::clamp(height, 120, 8192);
+  window_ = SDL_CreateWindow("Aquarium", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     LogError(std::string("aquarium: cannot open a window: ") + SDL_GetError());
@@ -90,16 +102,23 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   realWait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
   Fonts::Init(Assets::Dir() + "/fonts");
   std::string prefs = o.prefsPath;
-  if (prefs.empty()) {
+  if (o.replay) {
+    // A replay never touches the player's save: it plays in memory from the recorded copy.
+    prefs.clear();
+  } else if (prefs.empty()) {
     if (char* dir = SDL_GetPrefPath("ourstudio", "aquarium")) {
       prefs = std::string(dir) + "prefs.db";
       SDL_free(dir);
     }
   }
   // Open says itself, in one line, when the save can only be read or not be had at all.
-  if (prefs.empty()) LogWarn("aquarium: no place for saves; they live in memory for this run");
+  if (o.replay) Prefs::Close();
+  else if (prefs.empty()) LogWarn("aquarium: no place for saves; they live in memory for this run");
   else Prefs::Open(prefs);
-  Random::Seed(SDL_GetPerformanceCounter() ^ static_cast<uint64_t>(std::time(nullptr)));
+  const uint64_t seed = SDL_GetPerformanceCounter() ^ static_cast<uint64_t>(std::time(nullptr));
+  Random::Seed(seed);
+  std::string sceneName = o.scene;
+  if (o.replay && !StartReplay(*o.replay, sceneName)) return false;
   UpdateSizes();
 
   audio_ = SdlAudio::Open();
@@ -130,7 +149,8 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     lastDrawMs_ = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) / SDL_GetPerformanceFrequency();
     drew_ = true;
   };
-  const SceneDef* first = o.scene.empty() ? Scenes::AtIndex(0) : Scenes::Find(o.scene);
+  const SceneDef* first = sceneName.empty() ? Scenes::AtIndex(0) : Scenes::Find(sceneName);
+  if (!o.replay && o.keepSession && first && !prefs.empty()) StartSession(prefs, seed, first->name);
   if (first)
     engine_->LoadSceneNow(first->name);
   else
@@ -139,6 +159,123 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   LogInfo(std::string("aquarium: renderer ") + info.name + (vsync_ ? " with vsync" : "") +
           (audio_ ? ", sound on" : ", silent"));
   return true;
+}
+
+std::string SessionPathBeside(const std::string& savePath, bool last) {
+  const size_t slash = savePath.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? std::string() : savePath.substr(0, slash + 1);
+  return dir + (last ? "session-last.aqrec" : "session.aqrec");
+}
+
+void SdlApp::StartSession(const std::string& savePath, uint64_t seed, const std::string& scene) {
+  const std::string path = SessionPathBeside(savePath, false);
+  RotateSession(path, SessionPathBeside(savePath, true));
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SessionStart start;
+  start.Add("seed", std::to_string(seed));
+  start.Add("scene", scene);
+  start.Add("locale", Locales::Selected());
+  start.Add("size", std::to_string(pw) + "x" + std::to_string(ph));
+  start.Add("window", std::to_string(ww) + "x" + std::to_string(wh));
+  start.Add("now", DateTime::Now().ToString());
+  AddSaveCopy(start);
+  std::string why;
+  if (!recorder_.Open(path, start, kSessionCap, why)) {
+    LogWarn("aquarium: this session's input is not kept: " + why);
+    return;
+  }
+  engine_->Input().onDelivered = [this](char kind, Vec2 screen) {
+    SessionEvent e;
+    e.frame = engine_->GetClock().frame;
+    e.kind = static_cast<SessionEvent::Kind>(kind);
+    e.screen = screen;
+    recorder_.Add(e);
+  };
+  input_.onEdit = [this](char kind, const std::string& text) {
+    SessionEvent e;
+    e.frame = engine_->GetClock().frame + 1;  // edits land before the frame that follows
+    e.kind = static_cast<SessionEvent::Kind>(kind);
+    e.text = text;
+    recorder_.Add(e);
+  };
+}
+
+bool SdlApp::StartReplay(SessionFile file, std::string& scene) {
+  const auto seed = file.start.Get("seed");
+  const auto name = file.start.Get("scene");
+  const auto size = file.start.Get("size");
+  std::string why;
+  if (!seed || !name || !size || std::sscanf(size->c_str(), "%fx%f", &recordedPixels_.x, &recordedPixels_.y) != 2 ||
+      recordedPixels_.x < 1 || recordedPixels_.y < 1) {
+    LogError("aquarium: --replay: damaged: seed, scene or size missing");
+    return false;
+  }
+  Vec2 window = recordedPixels_;
+  if (auto w = file.start.Get("window"); w && std::sscanf(w->c_str(), "%fx%f", &window.x, &window.y) == 2 &&
+                                          window.x >= 1 && window.y >= 1)
+    recordedDensity_ = {recordedPixels_.x / window.x, recordedPixels_.y / window.y};
+  if (!RestoreSaveCopy(file.start, why)) {
+    LogError("aquarium: --replay: " + why);
+    return false;
+  }
+  Random::Seed(std::strtoull(seed->c_str(), nullptr, 10));
+  if (auto locale = file.start.Get("locale")) Locales::Select(*locale);
+  if (auto now = file.start.Get("now")) replayStartTime_ = DateTime::Parse(*now);
+  if (replayStartTime_) SetFakeNow(replayStartTime_);
+  scene = *name;
+  input_.SetIgnoringPlayer(true);
+  player_.emplace(std::move(file));
+  LogInfo("aquarium: showing a recorded session of " + std::to_string(player_->File().frames) + " frames");
+  return true;
+}
+
+double SdlApp::SessionFrame(double dt) {
+  const uint64_t next = engine_->GetClock().frame + 1;
+  if (player_) {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    const Vec2 scale{pw / recordedPixels_.x, ph / recordedPixels_.y};
+    for (const SessionEvent& e : player_->TakeFrame(next, engine_->Input(), scale)) {
+      if (e.kind == SessionEvent::FrameTime) {
+        playedMicros_ = e.micros;
+      } else if (e.kind == SessionEvent::Resize) {
+        // The window takes the recorded size, so the view is framed as the player saw it.
+        SDL_SetWindowSize(window_, static_cast<int>(e.screen.x), static_cast<int>(e.screen.y));
+        recordedPixels_ = {e.screen.x * recordedDensity_.x, e.screen.y * recordedDensity_.y};
+        UpdateSizes();
+      } else {
+        input_.Edit(static_cast<char>(e.kind), e.text, *engine_);
+      }
+    }
+    if (replayStartTime_)
+      SetFakeNow(replayStartTime_->AddSeconds(static_cast<int64_t>(engine_->GetClock().unscaledTime)));
+    if (player_->Done(next)) {
+      // The recording is over: what follows is the player's own, still in memory.
+      LogInfo("aquarium: the recorded session ended; the window is yours");
+      player_.reset();
+      input_.SetIgnoringPlayer(false);
+    }
+    return std::clamp(static_cast<double>(playedMicros_) / 1e6, 0.0, kMaxFrame);
+  }
+  if (!recorder_.IsOpen()) return dt;
+  if (recorder_.Full() && !fullLogged_) {
+    fullLogged_ = true;
+    LogWarn("aquarium: this session's input passed its cap; the rest is not kept");
+  }
+  // Whole microseconds, so the replay runs the very same frame times.
+  const int64_t micros = std::llround(dt * 1e6);
+  if (micros != recordedMicros_) {
+    SessionEvent e;
+    e.frame = next;
+    e.kind = SessionEvent::FrameTime;
+    e.micros = micros;
+    recorder_.Add(e);
+    recordedMicros_ = micros;
+  }
+  if (next % 60 == 0) recorder_.Flush(next);
+  return static_cast<double>(micros) / 1e6;
 }
 
 bool SdlApp::OpenSoftware() {
@@ -195,7 +332,18 @@ void SdlApp::UpdateSizes() {
 }
 
 void SdlApp::OnWindowEvent(const SDL_WindowEvent& e) {
-  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED) UpdateSizes();
+  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED) {
+    UpdateSizes();
+    if (recorder_.IsOpen() && e.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      SessionEvent z;
+      z.frame = engine_->GetClock().frame + 1;
+      z.kind = SessionEvent::Resize;
+      z.screen = {static_cast<float>(ww), static_cast<float>(wh)};
+      recorder_.Add(z);
+    }
+  }
   if (e.event == SDL_WINDOWEVENT_EXPOSED || e.event == SDL_WINDOWEVENT_RESTORED || e.event == SDL_WINDOWEVENT_SHOWN)
     mustDraw_ = true;
   if (e.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocusLost) onFocusLost();
@@ -231,6 +379,7 @@ bool SdlApp::Step() {
     if (e.type == SDL_WINDOWEVENT)
       OnWindowEvent(e.window);
     else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+      recorder_.Flush(engine_->GetClock().frame);
       if (onFocusLost) onFocusLost();
     } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
       renderer_->DropTextures();
@@ -242,7 +391,7 @@ bool SdlApp::Step() {
   const uint64_t now = SDL_GetPerformanceCounter();
   double dt = lastCounter_ ? static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency() : kFallbackFrame;
   lastCounter_ = now;
-  dt = std::clamp(dt, 0.0, kMaxFrame);
+  dt = SessionFrame(std::clamp(dt, 0.0, kMaxFrame));
   drew_ = false;
   engine_->RunFrame(dt);
   input_.SyncTextInput();

@@ -5,9 +5,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/date.h"
 #include "platform/draw_list.h"
+#include "platform/session_record.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace aq {
@@ -23,7 +26,15 @@ struct SdlAppOptions {
   bool vsync = true;
   std::string prefsPath;  // empty: SDL's per-user folder + "prefs.db"
   std::string scene;      // empty: the scene at build index 0
+  // Keep this session's input beside the save (the last session's moves aside).
+  bool keepSession = true;
+  // Shows a recorded session instead: its start, in a memory store, the player's input ignored.
+  std::optional<SessionFile> replay;
 };
+
+// The rolling session files beside a save at savePath, and their cap.
+std::string SessionPathBeside(const std::string& savePath, bool last);
+inline constexpr size_t kSessionCap = 3u << 20;
 
 class SdlApp {
  public:
@@ -65,6 +76,10 @@ class SdlApp {
   bool OpenSoftware();
   // Sleeps until an event is queued or the time is up.
   void WaitForInput(double seconds);
+  void StartSession(const std::string& savePath, uint64_t seed, const std::string& scene);
+  bool StartReplay(SessionFile file, std::string& scene);
+  // The frame time this frame runs with: recorded, or played back from a recording.
+  double SessionFrame(double dt);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
@@ -89,6 +104,14 @@ class SdlApp {
   const SceneDef* drawnScene_ = nullptr;  // the scene of the last frame drawn
   bool drewAny_ = false;
   int framesSinceSweep_ = 0;
+  SessionRecorder recorder_;
+  int64_t recordedMicros_ = -1;
+  bool fullLogged_ = false;
+  std::optional<SessionPlayer> player_;
+  int64_t playedMicros_ = 16667;
+  Vec2 recordedPixels_;
+  Vec2 recordedDensity_{1.0f, 1.0f};  // recorded pixels per window coordinate
+  std::optional<DateTime> replayStartTime_;
 };
 
 // The game's entry point behind `aquarium`.

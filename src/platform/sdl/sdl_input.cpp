@@ -32,28 +32,58 @@ void SdlInput::OnKey(const SDL_KeyboardEvent& k, Engine& engine) {
       if (k.repeat) return;
       // Back first closes the keyboard of a field being edited, then means back to the game.
       if (field)
-        field->EndEdit();
+        RecordAndEdit('k', "escape", engine);
       else
         engine.Input().QueueBack();
       return;
     case SDL_SCANCODE_BACKSPACE:
-      if (field && field->Composition().empty()) field->Backspace();
+      if (field) RecordAndEdit('k', "backspace", engine);
       return;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-      if (field && !k.repeat) field->EndEdit();
+      if (field && !k.repeat) RecordAndEdit('k', "enter", engine);
       return;
     default:
       return;
   }
 }
 
+void SdlInput::RecordAndEdit(char kind, const std::string& text, Engine& engine) {
+  if (onEdit) onEdit(kind, text);
+  Edit(kind, text, engine);
+}
+
+void SdlInput::Edit(char kind, const std::string& text, Engine& engine) {
+  TextInput* field = LiveField();
+  if (!field) return;
+  if (kind == 't') {
+    field->Insert(text);
+    engine.Input().textInput.Fire(text);
+  } else if (text == "backspace") {
+    if (field->Composition().empty()) field->Backspace();
+  } else if (text == "enter" || text == "escape") {
+    field->EndEdit();
+  } else if (text.rfind("compose", 0) == 0) {
+    field->SetComposition(text.size() > 8 ? text.substr(8) : std::string());
+  }
+}
+
 bool SdlInput::Handle(const SDL_Event& e, Engine& engine) {
   InputRouter& in = engine.Input();
+  if (e.type == SDL_QUIT) {
+    quit_ = true;
+    return true;
+  }
+  if (ignoring_) {
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONUP: case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION: case SDL_FINGERUP: case SDL_KEYDOWN: case SDL_TEXTINPUT: case SDL_TEXTEDITING:
+        return true;
+      default:
+        return false;
+    }
+  }
   switch (e.type) {
-    case SDL_QUIT:
-      quit_ = true;
-      return true;
     case SDL_MOUSEBUTTONDOWN:
       // Mouse events a touch screen makes up are dropped: the finger events already count.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) return true;
@@ -90,13 +120,10 @@ bool SdlInput::Handle(const SDL_Event& e, Engine& engine) {
       OnKey(e.key, engine);
       return true;
     case SDL_TEXTINPUT:
-      if (TextInput* field = LiveField()) {
-        field->Insert(e.text.text);
-        in.textInput.Fire(std::string(e.text.text));
-      }
+      if (LiveField()) RecordAndEdit('t', e.text.text, engine);
       return true;
     case SDL_TEXTEDITING:
-      if (TextInput* field = LiveField()) field->SetComposition(e.edit.text);
+      if (LiveField()) RecordAndEdit('k', std::string("compose ") + e.edit.text, engine);
       return true;
     default:
       return false;

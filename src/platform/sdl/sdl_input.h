@@ -2,6 +2,9 @@
 // SDL events to the engine's one pointer, the back key and text fields.
 #include <SDL.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/math.h"
 
 namespace aq {
@@ -24,6 +27,12 @@ class SdlInput {
   bool Pump(Engine& engine);
   // Starts or stops SDL text input to follow the focused text field (call once a frame).
   void SyncTextInput();
+  // A text field edit: 't' typed text, 'k' a key by name ("backspace", "enter", "escape",
+  // "compose" with the composition). Seen by onEdit, for recording; Edit plays one back.
+  std::function<void(char kind, const std::string& text)> onEdit;
+  void Edit(char kind, const std::string& text, Engine& engine);
+  // The player's own input is ignored (a recording is being shown); quitting still works.
+  void SetIgnoringPlayer(bool on) { ignoring_ = on; }
   bool QuitRequested() const { return quit_; }
   bool TextInputOn() const { return textOn_; }
 
@@ -34,7 +43,9 @@ class SdlInput {
 
   Vec2 pixelScale_{1.0f, 1.0f};
   int windowW_ = 1280, windowH_ = 720;
+  void RecordAndEdit(char kind, const std::string& text, Engine& engine);
   bool quit_ = false;
+  bool ignoring_ = false;
   bool textOn_ = false;
   bool mouseDown_ = false;
   bool fingerDown_ = false;

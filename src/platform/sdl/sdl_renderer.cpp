@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <string>
 #include <system_error>
@@ -12,12 +13,23 @@
 
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "platform/texture.h"
 
 namespace aq {
 namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// A texture made at run time, as a surface the sheets' way up (its rows count from the bottom).
+SDL_Surface* SurfaceOf(const Texture& t) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, t.Width(), t.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  for (int y = 0; y < t.Height(); ++y)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch, t.PixelBytes(0, t.Height() - 1 - y),
+                static_cast<size_t>(t.Width()) * 4);
+  return s;
+}
 
 }  // namespace
 
@@ -75,10 +87,11 @@ void SdlRenderer::Adopt(int sheet, SDL_Surface* image) {
 
 void SdlRenderer::StartDecode(int sheet) {
   const std::string path = Assets::Sheets()[static_cast<size_t>(sheet)].imagePath;
+  std::shared_ptr<const Texture> pixels = Assets::Sheets()[static_cast<size_t>(sheet)].texture;
   Sheet& s = sheets_[static_cast<size_t>(sheet)];
   s.why = std::make_shared<std::string>();
-  auto decode = [path, why = s.why, caller = std::this_thread::get_id()] {
-    SDL_Surface* image = IMG_Load(path.c_str());
+  auto decode = [path, pixels, why = s.why, caller = std::this_thread::get_id()] {
+    SDL_Surface* image = pixels ? SurfaceOf(*pixels) : IMG_Load(path.c_str());
     if (!image) *why = IMG_GetError();
     // SDL's error text lives per thread; a worker frees its own before it ends.
     if (std::this_thread::get_id() != caller) SDL_TLSCleanup();

@@ -10,6 +10,8 @@
 
 #include "platform/log.h"
 
+#include "platform/texture.h"
+
 namespace aq {
 namespace {
 
@@ -66,6 +68,11 @@ class PngFile {
 }  // namespace
 
 bool SheetPixels::Open(std::string& error) {
+  if (texture_) {
+    w_ = texture_->Width();
+    h_ = texture_->Height();
+    return w_ > 0 && h_ > 0 ? true : (error = "empty texture " + texture_->name, false);
+  }
   PngFile f;
   if (!f.Start(path_)) return error = "cannot open " + path_ + ": " + std::strerror(errno), false;
   if (setjmp(png_jmpbuf(f.png_))) return error = "not a readable PNG: " + path_ + ": " + f.why, false;
@@ -106,6 +113,12 @@ SheetView SheetPixels::View() {
 }
 
 bool SheetPixels::ReadWhole(std::string& why) {
+  if (texture_) {
+    argb_.resize(static_cast<size_t>(w_) * static_cast<size_t>(h_));
+    for (int y = 0; y < h_; ++y)  // sheet rows run down, texture rows up
+      RgbaRowToArgb(texture_->PixelBytes(0, h_ - 1 - y), argb_.data() + static_cast<size_t>(y) * w_, w_);
+    return true;
+  }
   PngFile f;
   if (!f.Start(path_)) return why = std::strerror(errno), false;
   const size_t pixels = static_cast<size_t>(w_) * static_cast<size_t>(h_);

@@ -3,10 +3,13 @@
 // premultiplied palette beside them, true-colour sheets (the backdrops, one picture each) become
 // premultiplied ARGB.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace aq {
+
+class Texture;
 
 // One picture to sample: a whole sheet.
 struct SheetView {
@@ -27,6 +30,8 @@ struct SheetView {
 class SheetPixels {
  public:
   explicit SheetPixels(std::string path) : path_(std::move(path)) {}
+  // Pixels made at run time instead of a file.
+  explicit SheetPixels(std::shared_ptr<const Texture> texture) : texture_(std::move(texture)) {}
   // Reads the file's header; false (with a reason) when it is not a PNG this can read.
   bool Open(std::string& error);
   // The whole sheet, decoded on first use. Not Ok() when the file could not be read.
@@ -40,6 +45,7 @@ class SheetPixels {
   bool ReadWhole(std::string& why);
 
   std::string path_;
+  std::shared_ptr<const Texture> texture_;
   int w_ = 0, h_ = 0;
   bool indexed_ = false;  // a palette sheet
   bool read_ = false, failed_ = false;

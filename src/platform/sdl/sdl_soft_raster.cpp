@@ -88,7 +88,9 @@ SheetPixels* SoftRaster::SheetOf(int sheet) {
   Sheet& s = sheets_[static_cast<size_t>(sheet)];
   // Sheets are read on first use, so a frame only pays for what it shows.
   if (!s.pixels && !s.failed && !all[static_cast<size_t>(sheet)].broken) {  // broken: told at load
-    auto pixels = std::make_unique<SheetPixels>(all[static_cast<size_t>(sheet)].imagePath);
+    auto pixels = all[static_cast<size_t>(sheet)].texture
+                      ? std::make_unique<SheetPixels>(all[static_cast<size_t>(sheet)].texture)
+                      : std::make_unique<SheetPixels>(all[static_cast<size_t>(sheet)].imagePath);
     std::string error;
     if (pixels->Open(error)) {
       s.pixels = std::move(pixels);

@@ -24,6 +24,8 @@ const std::vector<EffectRecipe>& AlienEffects();
 const std::vector<EffectRecipe>& MinigameEffects();
 // The later worlds' creatures.
 const std::vector<EffectRecipe>& CreatureEffects();
+// The pets at work: revive, shelter, snap, song, bomb drop, poof.
+const std::vector<EffectRecipe>& PetEffects();
 
 // Every effect name, world effects first.
 std::vector<std::string> EffectNames();

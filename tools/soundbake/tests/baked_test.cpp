@@ -32,7 +32,9 @@ const char* const kEffects[] = {
     "fx_money_flash", "fx_gameover",    "fx_pause",        "fx_swim",       "fx_bubbles",
     "fx_gus_eat",     "fx_missile_launch", "fx_missile_boom", "fx_squid_regen", "fx_boss_die",
     "fx_flap",        "fx_fish_bump",   "fx_score",        "fx_hook_ground",
-    "fx_crunch",      "fx_gulp"};
+    "fx_crunch",      "fx_gulp",
+    "fx_revive",      "fx_shelter",     "fx_snap",         "fx_meryl_song", "fx_bomb_drop",
+    "fx_poof"};
 const char* const kMusic[] = {"music_menu",   "music_world1", "music_world2",
                               "music_world3", "music_world4", "music_shop",
                               "music_aliens", "music_boss",   "music_bonus"};
