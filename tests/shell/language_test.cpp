@@ -2,6 +2,7 @@
 #include <set>
 
 #include "minigames/canvas_minigame_cs.h"
+#include "platform/date.h"
 #include "platform/prefs.h"
 #include "shell/language_selector.h"
 #include "shell/localized_label.h"
@@ -10,6 +11,7 @@
 #include "shell/scene_manager_pet_chosse.h"
 #include "shell/strings.h"
 #include "shell_test.h"
+#include "virtual_tank/scene_manager_virtual_tank.h"
 
 namespace aq::test {
 namespace {
@@ -190,6 +192,18 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_NE(Instantiate("presto"), nullptr);
   StepFrames(1);
   collect();
+  // The virtual tank with its screens; a fish bought today sells back in full.
+  Prefs::SetString("vtfish1name", "Bubbles");
+  Prefs::SetInt("vtfish1type", 1);
+  Prefs::SetString("vtfish1dob", DateTime::Now().ToString());
+  ASSERT_TRUE(LoadScene(std::string(scenes::kVirtualTank)));
+  StepFrames(1);
+  collect();
+  auto* vt = FindObject<SceneManager_VirtualTank>();
+  ASSERT_NE(vt, nullptr);
+  vt->DisplaySelectedFishInfo(1);
+  EXPECT_EQ(vt->Text_ResaleValue->text, "Full Refund");
+  used.insert("vt.full_refund");
   // The store's texts belong to the virtual tank's store panel, not built in these scenes; the
   // store model's test checks every text the store can show in every language.
   for (std::string_view k : english)

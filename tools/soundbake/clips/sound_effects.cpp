@@ -14,6 +14,7 @@ constexpr double kLeadInSeconds = 0.006;
 const EffectRecipe* Find(std::string_view name) {
   for (const auto* list : {&WorldEffects(), &InterfaceEffects(), &AlienEffects(), &BonusEffects(),
                            &MinigameEffects(), &CreatureEffects(), &PetEffects(),
+                           &PetAbilityEffects(),
                            &FishSongEffects()}) {
     for (const EffectRecipe& r : *list) {
       if (name == r.name) return &r;
@@ -28,6 +29,7 @@ std::vector<std::string> EffectNames() {
   std::vector<std::string> names;
   for (const auto* list : {&WorldEffects(), &InterfaceEffects(), &AlienEffects(), &BonusEffects(),
                            &MinigameEffects(), &CreatureEffects(), &PetEffects(),
+                           &PetAbilityEffects(),
                            &FishSongEffects()}) {
     for (const EffectRecipe& r : *list) names.emplace_back(r.name);
   }

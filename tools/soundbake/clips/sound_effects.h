@@ -28,6 +28,8 @@ const std::vector<EffectRecipe>& MinigameEffects();
 const std::vector<EffectRecipe>& CreatureEffects();
 // The pets at work: revive, shelter, snap, song, bomb drop, poof.
 const std::vector<EffectRecipe>& PetEffects();
+// The pets' abilities: the clam, bites, the eel's charge, the puffer.
+const std::vector<EffectRecipe>& PetAbilityEffects();
 // The musical fish's songs.
 const std::vector<EffectRecipe>& FishSongEffects();
 

@@ -36,6 +36,10 @@ const char* const kEffects[] = {
     "fx_crunch",      "fx_gulp",
     "fx_revive",      "fx_shelter",     "fx_snap",         "fx_meryl_song", "fx_bomb_drop",
     "fx_poof",
+    // The pets' abilities.
+    "fx_niko_open",   "fx_niko_close",  "fx_pet_bite",     "fx_amp_charge", "fx_amp_release",
+    "fx_stanley_puff", "fx_stanley_throw",
+    // The musical fish's songs.
     "fx_song_classic_1", "fx_song_classic_2", "fx_song_classic_long", "fx_song_ludwig_1",
     "fx_song_ludwig_long", "fx_song_santa_1", "fx_song_kilgore", "fx_song_kilgore_long"};
 const char* const kMusic[] = {"music_menu",   "music_world1", "music_world2",
