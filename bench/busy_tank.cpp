@@ -33,7 +33,7 @@ void Float(SceneObject* o) {
   if (auto* b = o ? o->GetComponent<Body>() : nullptr) b->SetGravityScale(0.0f);
 }
 
-constexpr const char* kPets[] = {"stinky", "niko", "itchy", "prego"};
+constexpr const char* kPets[] = {"stinky", "clyde", "itchy", "gash"};  // two collectors, two fighters
 constexpr const char* kAliens[] = {"smallsylv", "sylv", "sylv"};
 
 }  // namespace

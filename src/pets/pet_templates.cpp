@@ -90,12 +90,14 @@ const std::unordered_map<std::string_view, Extra>& Extras() {
          Trigger(o, 0.35f);
          auto* n = o.AddComponent<Niko_CS>();
          n->PearlPrefab = T("pearl");
-         n->nikoOpen = "fx_shell";
-         n->nikoClose = "fx_popout";
+         n->nikoOpen = "fx_niko_open";
+         n->nikoClose = "fx_niko_close";
        }},
       {"itchy", [](SceneObject& o) {
          VelocityBody(o);
-         o.AddComponent<Itchy_CS>()->Fx_Hit = "fx_bite";
+         auto* i = o.AddComponent<Itchy_CS>();
+         i->Fx_Hit = "fx_bite";
+         i->fx_bite = "fx_pet_bite";
        }},
       {"prego", [](SceneObject& o) {
          auto* p = o.AddComponent<Prego_CS>();
@@ -118,7 +120,9 @@ const std::unordered_map<std::string_view, Extra>& Extras() {
        }},
       {"rufus", [](SceneObject& o) {
          VelocityBody(o);
-         o.AddComponent<Rufus_CS>()->Fx_Hit = "fx_bite";
+         auto* r = o.AddComponent<Rufus_CS>();
+         r->Fx_Hit = "fx_bite";
+         r->fx_bite = "fx_pet_bite";
        }},
       {"meryl", [](SceneObject& o) {
          o.GetComponent<AudioSource>()->SetClip("fx_meryl_song");
@@ -148,12 +152,14 @@ const std::unordered_map<std::string_view, Extra>& Extras() {
          auto* a = o.AddComponent<Amp_CS>();
          a->DiamondPrefab = T("diamond");
          a->ShellPrefab = T("shell_4");
-         a->powerCharge = "fx_laser2";
-         a->powerRelease = "fx_laser3";
+         a->powerCharge = "fx_amp_charge";
+         a->powerRelease = "fx_amp_release";
        }},
       {"gash", [](SceneObject& o) {
          VelocityBody(o);
-         o.AddComponent<Gash_CS>()->fx_chomp = "fx_chomp";
+         auto* g = o.AddComponent<Gash_CS>();
+         g->fx_chomp = "fx_chomp";
+         g->fx_bite = "fx_pet_bite";
        }},
       {"angie", [](SceneObject& o) {
          // Over her head, where the portrait draws it.
@@ -187,6 +193,8 @@ const std::unordered_map<std::string_view, Extra>& Extras() {
          auto* s = o.AddComponent<Stanley_CS>();
          s->StanleyBallsPrefab = T(pet_templates::kStanleyBalls);
          s->isStandWhenAttack = true;
+         s->fx_transform = "fx_stanley_puff";
+         s->fx_throw = "fx_stanley_throw";
        }},
       {"walter", [](SceneObject& o) { o.AddComponent<Walter_CS>(); }},
       {"rhubarb", [](SceneObject& o) {

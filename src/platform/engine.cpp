@@ -12,12 +12,16 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Entity* ResolveHandle(Handle h) { return g_current ? g_current->Resolve(h) : nullptr; }
+HandleTable g_handleTable;
+
+void Engine::PublishHandles() const {
+  if (g_current == this) g_handleTable = {handles_.data(), handles_.size()};
+}
 
 Engine::Engine() : previous_(g_current) {
   g_current = this;
-  slots_.push_back(nullptr);  // index 0 is null
-  generations_.push_back(0);
+  handles_.push_back({});  // index 0 is null
+  PublishHandles();
   physics_ = std::make_unique<PhysicsWorld>(*this);
   input_ = std::make_unique<InputRouter>(*this);
   InstallUi();
@@ -28,6 +32,8 @@ Engine::~Engine() {
   input_.reset();
   physics_.reset();
   g_current = previous_;
+  if (g_current) g_current->PublishHandles();
+  else g_handleTable = {};
 }
 
 Engine& Engine::Current() { return *g_current; }
@@ -38,27 +44,27 @@ Handle Engine::Register(Entity* e) {
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
     freeSlots_.pop_back();
-    slots_[index] = e;
+    handles_[index].entity = e;
   } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.push_back(e);
-    generations_.push_back(1);
+    index = static_cast<uint32_t>(handles_.size());
+    handles_.push_back({e, 1});
+    PublishHandles();
   }
-  e->handle_ = {index, generations_[index]};
+  e->handle_ = {index, handles_[index].generation};
   return e->handle_;
 }
 
 void Engine::Unregister(Entity* e) {
   const uint32_t i = e->handle_.index;
-  if (i == 0 || i >= slots_.size() || slots_[i] != e) return;
-  slots_[i] = nullptr;
-  if (++generations_[i] == 0) generations_[i] = 1;
+  if (i == 0 || i >= handles_.size() || handles_[i].entity != e) return;
+  handles_[i].entity = nullptr;
+  if (++handles_[i].generation == 0) handles_[i].generation = 1;
   freeSlots_.push_back(i);
 }
 
 Entity* Engine::Resolve(Handle h) const {
-  if (h.index == 0 || h.index >= slots_.size() || generations_[h.index] != h.generation) return nullptr;
-  Entity* e = slots_[h.index];
+  if (h.index == 0 || h.index >= handles_.size() || handles_[h.index].generation != h.generation) return nullptr;
+  Entity* e = handles_[h.index].entity;
   return (e && !e->destroyed_) ? e : nullptr;
 }
 

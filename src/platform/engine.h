@@ -149,8 +149,10 @@ class Engine {
   template <class F>
   void ForEachHook(std::vector<Behaviour*>& list, F&& f);
 
-  std::vector<Entity*> slots_;
-  std::vector<uint32_t> generations_;
+  // Shows this engine's pool to Refs while it is the current engine.
+  void PublishHandles() const;
+
+  std::vector<HandleSlot> handles_;
   std::vector<uint32_t> freeSlots_;
   std::vector<SceneObject*> objects_;  // every live object, creation order
   struct StringHash {

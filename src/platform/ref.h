@@ -31,8 +31,26 @@ class Entity {
   bool destroyed_ = false;
 };
 
+// The current engine's entity pool as Refs read it: one slot per index, its occupant and the
+// generation a handle must carry. Kept by the engine; read inline because game code resolves
+// Refs on every step of every creature.
+struct HandleSlot {
+  Entity* entity = nullptr;
+  uint32_t generation = 0;
+};
+struct HandleTable {
+  const HandleSlot* slots = nullptr;
+  size_t size = 0;
+};
+extern HandleTable g_handleTable;
+
 // Looks a handle up in the current engine; null for a stale, removed or null handle.
-Entity* ResolveHandle(Handle h);
+inline Entity* ResolveHandle(Handle h) {
+  if (h.index == 0 || h.index >= g_handleTable.size) return nullptr;
+  const HandleSlot& s = g_handleTable.slots[h.index];
+  if (s.generation != h.generation || !s.entity || s.entity->IsDestroyed()) return nullptr;
+  return s.entity;
+}
 
 // A typed generational handle to a scene object or a component.
 template <class T>

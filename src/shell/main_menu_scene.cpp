@@ -55,16 +55,6 @@ void Greeting(SceneObject& canvas, Canvas_MainMenu_CS& menu) {
   follow->room = kPencil + 2.0f * kGap;
 }
 
-// A button whose screen this build does not have yet says so, in the challenge lock's look,
-// rather than doing nothing when tapped.
-void ComingSoon(const ButtonParts& button) {
-  button.label->color = kLocked;
-  SceneObject& note = Node(*button.object, "ComingSoon", {0.5f, 0.5f}, kRunButton);
-  AddImage(Node(note, "Icon", {1.0f, 1.0f}, {50.0f, 50.0f}, {-6.0f, -4.0f}), "icon_lock").preserveAspect = true;
-  AddText(Node(note, "Text_Hint", {0.5f, 0.0f}, {420.0f, 30.0f}, {0.0f, -20.0f}), "menu.coming_soon", 20.0f);
-  AddLockedFeedback(button, &note);
-}
-
 void RunButtons(SceneObject& canvas, Canvas_MainMenu_CS& menu) {
   auto adventure =
       TextButton(canvas, "BtnAdventure", "menu.adventure", {0.5f, 0.5f}, kRunButton, {-180.0f, -40.0f}, "icon_play");
@@ -89,11 +79,9 @@ void RunButtons(SceneObject& canvas, Canvas_MainMenu_CS& menu) {
   auto vt = TextButton(canvas, "BtnVirtualTank", "menu.virtual_tank", {0.5f, 0.5f}, kRunButton, {-180.0f, -184.0f},
                        "icon_home");
   OnClick(vt, &menu, [&menu] { menu.ButtonVirtualTankClick(); });
-  if (!Scenes::Find(scenes::kVirtualTank)) ComingSoon(vt);
   auto mini = TextButton(canvas, "BtnMinigames", "menu.minigames", {0.5f, 0.5f}, kRunButton, {180.0f, -184.0f},
                          "icon_shell");
   OnClick(mini, &menu, [&menu] { menu.ButtonMinigamesClick(); });
-  if (!Templates::Find(kMinigamePanelTemplate)) ComingSoon(mini);
 }
 
 void CornerButtons(SceneObject& canvas, Canvas_MainMenu_CS& menu) {

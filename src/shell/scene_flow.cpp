@@ -61,15 +61,7 @@ std::string SceneNameFromPath(std::string_view path) {
 
 std::string SceneNameAt(int buildIndex) { return SceneNameFromPath(Scenes::PathAt(buildIndex)); }
 
-SceneTarget Playable(SceneTarget t) {
-  // The bonus round ends in the pet selection: while the build has no bonus round, the run goes
-  // straight there instead of stalling on a continue that does nothing.
-  if (t.name == kBonusRound && !Scenes::Find(kBonusRound)) return {std::string(kPetSelection), false};
-  return t;
-}
-
-void LoadTarget(const SceneTarget& target) {
-  const SceneTarget t = Playable(target);
+void LoadTarget(const SceneTarget& t) {
   if (t.Empty()) return;
   if (t.viaLoader) Scenes::LoadWithLoadingScreen(t.name);
   else Scenes::Load(t.name);

@@ -50,10 +50,7 @@ struct SceneTarget {
   bool Empty() const { return name.empty(); }
 };
 
-// The target itself, or where the run goes on when the build lacks it (the bonus round: the
-// pet selection its end leads to).
-SceneTarget Playable(SceneTarget t);
-// Loads the playable target directly or through the loading screen; an empty one does nothing.
+// Loads the target directly or through the loading screen; an empty one does nothing.
 void LoadTarget(const SceneTarget& t);
 
 // Main menu, adventure or challenge button, by the run's stored counter:

@@ -20,6 +20,8 @@ expect_rc 2 --tap 1,2
 expect_rc 2 --size 10x10
 expect_rc 2 --locale xx
 expect_rc 2 --keep-tank
+expect_rc 2 --now garbage
+expect_rc 2 --now "2/30/2027 9:00:00 AM"
 expect_rc 2 --autoplay --trace 0
 expect_rc 2 --autoplay --trace soon
 # Numbers are bounded, echoes are cut, scene names are checked, a foreign file is refused.

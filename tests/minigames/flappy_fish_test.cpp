@@ -127,6 +127,7 @@ TEST_F(FlappyFish, AShellTouchedJustBeforeACrashStillPays) {
   Enter();
   Start();
   SceneObject* shell = Spawn("flappyshell_4", Fish().transform.Position().xy());
+  const Ref<SceneObject> gone = shell;  // the shell is removed once it arrives
   const int value = shell->GetComponent<FlappyShell_CS>()->MoneyValue;
   StepFrames(2);
   EXPECT_TRUE(shell->GetComponent<FlappyShell_CS>()->Clicked);
@@ -134,7 +135,6 @@ TEST_F(FlappyFish, AShellTouchedJustBeforeACrashStillPays) {
   StepSeconds(1.0);
   EXPECT_EQ(Prefs::GetInt(keys::kShells), 40 + value);
   EXPECT_EQ(LabelText("Text_Shells"), std::to_string(40 + value));
-  Ref<SceneObject> gone = shell;
   StepSeconds(1.1);
   EXPECT_FALSE(gone);
 }

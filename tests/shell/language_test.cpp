@@ -2,6 +2,7 @@
 #include <set>
 
 #include "minigames/canvas_minigame_cs.h"
+#include "platform/date.h"
 #include "platform/prefs.h"
 #include "shell/language_selector.h"
 #include "shell/localized_label.h"
@@ -10,6 +11,7 @@
 #include "shell/scene_manager_pet_chosse.h"
 #include "shell/strings.h"
 #include "shell_test.h"
+#include "virtual_tank/scene_manager_virtual_tank.h"
 
 namespace aq::test {
 namespace {
@@ -145,6 +147,10 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_TRUE(LoadScene(std::string(scenes::kThankForPlaying)));
   StepFrames(1);
   collect();
+  // The bonus round with its hidden panels: result, every shop offer and what each purchase shows.
+  ASSERT_TRUE(LoadScene(std::string(scenes::kBonusRound)));
+  StepFrames(1);
+  collect();
   // The boss room's title and game-over panel, and the squid's hint.
   ASSERT_TRUE(LoadScene(std::string(scenes::kBossRoom)));
   StepFrames(1);
@@ -186,6 +192,18 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   ASSERT_NE(Instantiate("presto"), nullptr);
   StepFrames(1);
   collect();
+  // The virtual tank with its screens; a fish bought today sells back in full.
+  Prefs::SetString("vtfish1name", "Bubbles");
+  Prefs::SetInt("vtfish1type", 1);
+  Prefs::SetString("vtfish1dob", DateTime::Now().ToString());
+  ASSERT_TRUE(LoadScene(std::string(scenes::kVirtualTank)));
+  StepFrames(1);
+  collect();
+  auto* vt = FindObject<SceneManager_VirtualTank>();
+  ASSERT_NE(vt, nullptr);
+  vt->DisplaySelectedFishInfo(1);
+  EXPECT_EQ(vt->Text_ResaleValue->text, "Full Refund");
+  used.insert("vt.full_refund");
   // Every table entry is shown somewhere (a stale entry is a text no one sees).
   for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;
 }

@@ -59,19 +59,15 @@ TEST_F(ShellSceneFlow, FlowTableDecisions) {
   EXPECT_TRUE(RunButtonTarget(0, -2).Empty());  // no scene at index -1
 }
 
-TEST_F(ShellSceneFlow, ABonusRoundTheBuildLacksLeadsOnToThePetSelection) {
-  const SceneTarget bonus = AfterLevelCompleted(5, 5);
-  ASSERT_EQ(bonus.name, scenes::kBonusRound);
-  const bool built = Scenes::Find(scenes::kBonusRound) != nullptr;
-  EXPECT_EQ(Playable(bonus).name, built ? scenes::kBonusRound : scenes::kPetSelection);
-  EXPECT_EQ(Playable(AfterEggCompleted(1)), Playable(bonus));
-  // Scenes the build has pass unchanged.
-  for (const SceneTarget& t : {AfterLevelCompleted(4, 4), AfterLevelCompleted(21, 21), AfterPetSelection(5)})
-    EXPECT_EQ(Playable(t), t) << t.name;
-  EnterMenu();
-  LoadTarget(bonus);
-  StepFrames(2);
-  EXPECT_EQ(Scenes::ActiveName(), built ? scenes::kBonusRound : scenes::kPetSelection);
+TEST_F(ShellSceneFlow, TheBonusRoundRowsLandInTheBonusRound) {
+  ASSERT_NE(Scenes::Find(scenes::kBonusRound), nullptr);
+  EXPECT_EQ(Scenes::Find(scenes::kBonusRound)->buildIndex, 25);
+  for (const SceneTarget& t : {AfterLevelCompleted(5, 5), AfterLevelCompleted(20, 20), AfterEggCompleted(1)}) {
+    EnterMenu();
+    LoadTarget(t);
+    StepFrames(2);
+    EXPECT_EQ(Scenes::ActiveName(), scenes::kBonusRound);
+  }
 }
 
 TEST_F(ShellSceneFlow, LoadingScreenDrawsThenLoadsItsTarget) {

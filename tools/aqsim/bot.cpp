@@ -7,7 +7,10 @@
 
 namespace aq::sim {
 
-Bot::Bot(const BotOptions& o) : rng_(o.seed ^ 0x6a09e667f3bcc909ULL) { tank_.buyEggs = o.buyEggs; }
+Bot::Bot(const BotOptions& o) : rng_(o.seed ^ 0x6a09e667f3bcc909ULL) {
+  tank_.buyEggs = o.buyEggs;
+  vtank_.sellOne = o.sellFish;
+}
 
 void Bot::Step(Engine& engine, double dt) {
   InputRouter& input = engine.Input();
@@ -19,13 +22,16 @@ void Bot::Step(Engine& engine, double dt) {
     hand_.Release(input);
     tank_.Reset();
     screens_.Reset();
+    bonus_.Reset();
     minigames_.Reset();
+    vtank_.Reset();
     tankClock_ = 0;
     inTank_ = false;
   }
   view_.Look(engine);
   BotTurn turn{view_, hand_, input, rng_, clock_, log};
   if (minigames_.Step(turn, dt)) return;
+  if (vtank_.Step(turn)) return;
 
   if (view_.DimmerIndex()) {
     if (inTank_) tank_.Interrupt(turn);
@@ -49,17 +55,26 @@ void Bot::Step(Engine& engine, double dt) {
     tank_.Step(tankTurn);
     return;
   }
+  if (bonus_.Step(turn, screens_)) return;
   if (screens_.ChoosePets(turn)) return;
   screens_.GoOn(turn);
 }
 
 std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
   return {
-      {"bot.taps", std::to_string(tank_.taps + screens_.presses + minigames_.taps)},
+      {"bot.taps", std::to_string(tank_.taps + screens_.presses + minigames_.taps + vtank_.taps)},
       {"bot.purchases", std::to_string(tank_.purchases)},
       {"bot.coins_touched", std::to_string(tank_.coinsTouched)},
       {"bot.aliens_fought", std::to_string(tank_.shotsHeld)},
       {"bot.pets_chosen", std::to_string(screens_.petsChosen)},
+      {"bot.pearls_tapped", std::to_string(tank_.pets.pearls)},
+      {"bot.charges_released", std::to_string(tank_.pets.releases)},
+      {"bot.vt_feeds", std::to_string(vtank_.feeds)},
+      {"bot.vt_coins_touched", std::to_string(vtank_.coinsTouched)},
+      {"bot.vt_screens_opened", std::to_string(vtank_.screensOpened)},
+      {"bot.vt_fish_sold", std::to_string(vtank_.fishSold)},
+      {"bot.shells_tapped", std::to_string(bonus_.shellsTapped)},
+      {"bot.bonus_bought", std::to_string(bonus_.bonusBought)},
   };
 }
 

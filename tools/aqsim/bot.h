@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "aqsim/bot_bonus.h"
 #include "aqsim/bot_hand.h"
 #include "aqsim/bot_minigames.h"
 #include "aqsim/bot_screens.h"
 #include "aqsim/bot_tank.h"
 #include "aqsim/bot_view.h"
+#include "aqsim/bot_vtank.h"
 #include "platform/random.h"
 
 namespace aq {
@@ -25,6 +27,7 @@ namespace aq::sim {
 struct BotOptions {
   uint64_t seed = 1;
   bool buyEggs = true;  // false: the bot never finishes a tank (soak runs stay in one tank)
+  bool sellFish = false;  // in the virtual tank: sell one fish (it never sells unless asked)
 };
 
 class Bot {
@@ -42,7 +45,9 @@ class Bot {
   BotHand hand_;
   TankPlay tank_;
   ScreenPlay screens_;
+  BonusPlay bonus_;
   MinigamePlay minigames_;
+  VirtualTankPlay vtank_;
   Rng rng_;
   size_t scenesSeen_ = 0;
   double clock_ = 0;      // seconds the bot has watched

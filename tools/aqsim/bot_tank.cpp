@@ -31,7 +31,6 @@ constexpr double kShotsStopped = 1.5;
 constexpr double kTapRest = 0.07;
 constexpr double kShopRest = 0.35;
 constexpr double kFeedRest = 0.3;
-constexpr double kPetRest = 1.5;
 
 enum class Creature { None, Guppy, Carnivore, Ultravore, Other };
 
@@ -82,7 +81,8 @@ void TankPlay::Reset() {
   gesture_ = Gesture::None;
   target_ = 0;
   chain_ = 0;
-  readyAt_ = nextShop_ = nextFeed_ = nextPetTap_ = 0;
+  readyAt_ = nextShop_ = nextFeed_ = 0;
+  pets.Reset();
   lastLaser_ = -1;
 }
 
@@ -172,10 +172,15 @@ void TankPlay::Step(BotTurn& t) {
   if (gesture_ == Gesture::Shoot) return KeepShooting(t);
   if (gesture_ == Gesture::Collect) return KeepCollecting(t);
   if (t.hand.Down() || t.now < readyAt_) return;
+  // A charged pet is let go on the aliens before the gun takes the finger.
+  if (pets.Step(t, ChooseAlienTarget(t.view).sprite != nullptr)) {
+    ++taps;
+    Rest(t, kTapRest);
+    return;
+  }
   if (StartShooting(t)) return;
   if (Feed(t, true)) return;
   if (StartCollecting(t)) return;
-  if (TapPets(t)) return;
   if (Feed(t, false)) return;
   Shop(t);
 }
@@ -299,20 +304,6 @@ bool TankPlay::Feed(BotTurn& t, bool urgentOnly) {
   nextFeed_ = t.now + kFeedRest;
   Rest(t, kTapRest);
   return true;
-}
-
-bool TankPlay::TapPets(BotTurn& t) {
-  // A clam holding out a pearl gives it to a tap.
-  if (t.now < nextPetTap_) return false;
-  for (const SeenSprite& s : t.view.Sprites())
-    if (s.kind == SeenKind::Pet && s.name.find("pearl") != std::string_view::npos) {
-      nextPetTap_ = t.now + kPetRest;
-      t.hand.Tap(t.input, s.screen);
-      ++taps;
-      Rest(t, kTapRest);
-      return true;
-    }
-  return false;
 }
 
 bool TankPlay::Shop(BotTurn& t) {

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "aqsim/bot_pets.h"
 #include "aqsim/bot_shop.h"
 #include "platform/math.h"
 
@@ -43,6 +44,7 @@ class TankPlay {
 
   // Counters for the run's figures.
   int taps = 0, purchases = 0, coinsTouched = 0, shotsHeld = 0;
+  PetPlay pets;
 
  private:
   struct Fish {
@@ -63,7 +65,6 @@ class TankPlay {
   void KeepCollecting(BotTurn& t);
   bool Feed(BotTurn& t, bool urgentOnly);
   bool Shop(BotTurn& t);
-  bool TapPets(BotTurn& t);
   const SeenSprite* FindSprite(const BotView& v, uint64_t id) const;
   const SeenSprite* NextCoin(const BotView& v, Vec2 from, float reach) const;
   bool Touched(uint64_t id) const;
@@ -88,7 +89,6 @@ class TankPlay {
   double readyAt_ = 0;
   double nextShop_ = 0;
   double nextFeed_ = 0;
-  double nextPetTap_ = 0;
 };
 
 }  // namespace aq::sim

@@ -187,6 +187,10 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       if (!need(v)) return std::nullopt;
       if (!ParseTap(v, t)) return error = "--tap: " + Echo(v) + " is not X,Y@T (|X|, |Y| up to 1000000, T from 0 to 604800)", std::nullopt;
       o.taps.push_back(t);
+    } else if (a == "--now") {
+      if (!need(v)) return std::nullopt;
+      o.now = DateTime::Parse(v);
+      if (!o.now) return error = "--now: " + Echo(v) + " is not a date like 3/1/2027 9:00:00 AM", std::nullopt;
     } else if (a == "--record") {
       if (!need(o.recordPath)) return std::nullopt;
       if (o.recordPath.empty()) return error = "--record needs a file name", std::nullopt;
@@ -218,9 +222,11 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
     for (const std::string& a : args)
       if (a == "--scene" || a == "--seconds" || a == "--seed" || a == "--prefs" || a == "--set" || a == "--locale" ||
           a == "--autoplay" || a == "--keep-tank" || a == "--until-scene" || a == "--until-pref" || a == "--tap" ||
-          a == "--size" || a == "--record" || a == "--pets")
+          a == "--size" || a == "--record" || a == "--pets" || a == "--now")
         return error = "--replay takes its start from the file; " + a + " cannot go with it", std::nullopt;
   }
+  // A recording does not keep the clock, so its replay could not read the same days.
+  if (!o.recordPath.empty() && o.now) return error = "--record keeps no clock; --now cannot go with it", std::nullopt;
   if (!o.recordPath.empty() && !o.prefsPath.empty())
     return error = "--record starts from a fresh save; --prefs cannot go with it", std::nullopt;
   return o;
@@ -320,6 +326,7 @@ int Run(const Options& given, std::ostream& out, std::ostream& err) {
     ho.screenWidth = o.shotW;
     ho.screenHeight = o.shotH;
   }
+  if (o.now) SetFakeNow(o.now);
   HeadlessApp app(ho);
   if (!Assets::Problem().empty()) {
     err << "aqsim: cannot start: " << Assets::Problem() << "\n";
@@ -340,6 +347,8 @@ int Run(const Options& given, std::ostream& out, std::ostream& err) {
       }
     }
   }
+  // A run that opens on a later scene still carries what the menu would have made.
+  if (const char* first = StartSceneName(); !first || scene != first) PlaceCarriedObjects();
   engine.LoadSceneNow(scene);
   PlacePets(o.pets);
   SessionRecorder recorder;
@@ -359,7 +368,8 @@ int Run(const Options& given, std::ostream& out, std::ostream& err) {
   }
   std::optional<Bot> bot;
   if (o.autoplay) {
-    bot.emplace(BotOptions{o.seed, !o.keepTank});
+    const char* sell = std::getenv("AQSIM_BOT_SELL");
+    bot.emplace(BotOptions{o.seed, !o.keepTank, sell && *sell == '1'});
     // Tuning aid: the bot says what it buys and why.
     if (const char* v = std::getenv("AQSIM_BOT_LOG"); v && *v == '1') bot->log = &err;
   }
@@ -382,6 +392,7 @@ int Run(const Options& given, std::ostream& out, std::ostream& err) {
         pressed[i] = true;
       }
     }
+    if (o.now) SetFakeNow(o.now->AddSeconds(static_cast<int64_t>(now)));
     if (bot) bot->Step(engine, kDt);
     if (player) player->TakeFrame(engine.GetClock().frame + 1, engine.Input());
     engine.RunFrame(kDt);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/date.h"
+
 namespace aq::sim {
 
 struct Tap {
@@ -29,6 +31,8 @@ struct Options {
   std::vector<std::string> pets;  // --pets: created in the opened tank, as if chosen
   std::string shotPath;
   int shotW = 1280, shotH = 720;
+  // The wall clock the game reads starts here and advances with simulated time; unset: the real one.
+  std::optional<DateTime> now;
   std::string recordPath;  // writes the run's start and input here
   std::string replayPath;  // plays a recorded run instead of the options above
 };

@@ -28,6 +28,7 @@ std::vector<Sheet> AllSheets() {
   BuildAlienSheets(sheets);
   BuildAlienVariantSheets(sheets);
   BuildPetSheets(sheets);
+  BuildBonusSheets(sheets);
   BuildMinigameSheets(sheets);
   BuildCreatureSheets(sheets);
   BuildHatchSheet(NewSheet(sheets, "hatch", {}));

@@ -30,6 +30,7 @@ void BuildAlienSheets(std::vector<Sheet>& out);     // "alien1", "alien2": the p
 // "alien_gus", "alien_destructor", "alien_squid", "alien_bilaterus", "alien_cyrax", "alien_shots"
 void BuildAlienVariantSheets(std::vector<Sheet>& out);
 void BuildPetSheets(std::vector<Sheet>& out);       // "pet_<name>", "portraits", "pet_effects"
+void BuildBonusSheets(std::vector<Sheet>& out);  // "bonus" (shells, bucket, clock, plates, panels), "bg_bonus"
 void BuildMinigameSheets(std::vector<Sheet>& out);  // "minigames", "bg_flappy", "bg_shellfishing"
 void BuildHatchSheet(Sheet& s);  // hatch: the level-completed screen's egg shards
 // "fish_breeder" (its three sizes), "fish_gekko", "fish_starcatcher", "fish_grubgrubber"

@@ -321,6 +321,96 @@ void Charge(cairo_t* cr, int i, int n) {
   }
 }
 
+
+// A bite on an alien: two rows of teeth snap shut over a little burst of stars.
+void BiteMark(cairo_t* cr, int i, int n) {
+  const double c = 40, u = n > 1 ? static_cast<double>(i) / (n - 1) : 1;
+  const double shut = Smooth(std::min(1.0, u * 2)), fade = u < 0.5 ? 1 : 1 - (u - 0.5) * 2;
+  DrawGlow(cr, c, c, 30 * (0.5 + shut * 0.5), Color{1, 0.85, 0.6, 0.45 * fade});
+  for (int side = -1; side <= 1; side += 2) {
+    // Each jaw swings in from its open arc to meet the other in the middle.
+    const double y = c + side * (20 - 16 * shut);
+    cairo_save(cr);
+    cairo_push_group(cr);
+    for (int k = 0; k < 4; ++k) {
+      const double x = c - 21 + k * 11 + (side > 0 ? 5 : 0);
+      DrawFlat(cr, [&](cairo_t* k2) {
+        cairo_move_to(k2, x, y);
+        cairo_line_to(k2, x + 5.5, y - side * 11);
+        cairo_line_to(k2, x + 11, y);
+        cairo_close_path(k2);
+      }, kWhite, Hex(0x3a3a4a), 2);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, fade);
+    cairo_restore(cr);
+  }
+  if (shut > 0.6)
+    for (int k = 0; k < 3; ++k) {
+      const double a = -kPi / 2 + (k - 1) * 0.9, r = 22 + 10 * u;
+      DrawTwinkle(cr, c + r * std::cos(a), c + r * std::sin(a), 7, fade);
+    }
+}
+
+// The points of a crackling bolt from (x0, y0) to (x1, y1), bent the same way on every bake.
+void BoltPath(cairo_t* cr, double x0, double y0, double x1, double y1, int seed) {
+  const int steps = 7;
+  const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy), nx = -dy / len, ny = dx / len;
+  cairo_move_to(cr, x0, y0);
+  for (int k = 1; k < steps; ++k) {
+    const double t = static_cast<double>(k) / steps;
+    const double off = len * 0.12 * std::sin(seed * 2.3 + k * 2.9) * (k % 2 ? 1 : -0.7);
+    cairo_line_to(cr, x0 + dx * t + nx * off, y0 + dy * t + ny * off);
+  }
+  cairo_line_to(cr, x1, y1);
+}
+
+void StrokeBolt(cairo_t* cr, double alpha, double width) {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_source_rgba(cr, 0.3, 0.95, 1, 0.5 * alpha);
+  cairo_set_line_width(cr, width * 3);
+  cairo_stroke_preserve(cr);
+  // Inked like the pets, so the bolt reads on the pale backdrops too.
+  cairo_set_source_rgba(cr, 0.1, 0.35, 0.6, alpha);
+  cairo_set_line_width(cr, width + 3);
+  cairo_stroke_preserve(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+// Amp's release striking an alien: a bolt from above that flickers and fades.
+void ZapBolt(cairo_t* cr, int i, int n) {
+  const double c = 48, u = n > 1 ? static_cast<double>(i) / (n - 1) : 1, alpha = 1 - u * 0.8;
+  DrawGlow(cr, c, c + 10, 40, Color{0.5, 0.95, 1, 0.5 * alpha});
+  for (int b = 0; b < 2; ++b) {
+    cairo_new_path(cr);
+    BoltPath(cr, c - 10 + b * 20, 14, c + (b ? 6 : -6), c + 18, i * 3 + b);
+    StrokeBolt(cr, alpha, 3.5 - b);
+  }
+  DrawTwinkle(cr, c, c + 18, 14 * (1 - u * 0.5), alpha);
+}
+
+// Amp letting its charge go: a ring of sparks racing out and fading.
+void ZapBurst(cairo_t* cr, int i, int n) {
+  const double c = 100, u = n > 1 ? static_cast<double>(i) / (n - 1) : 1;
+  const double r = 24 + 70 * Smooth(u), alpha = 1 - u * 0.85;
+  DrawGlow(cr, c, c, r + 10, Color{0.6, 0.95, 1, 0.4 * alpha});
+  const int arms = 8;
+  for (int k = 0; k < arms; ++k) {
+    const double a = 2 * kPi * k / arms + u * 0.6;
+    cairo_new_path(cr);
+    BoltPath(cr, c + 0.35 * r * std::cos(a), c + 0.35 * r * std::sin(a), c + r * std::cos(a + 0.2),
+             c + r * std::sin(a + 0.2), k + i);
+    StrokeBolt(cr, alpha, 3);
+  }
+  for (int k = 0; k < arms; ++k) {
+    const double a = 2 * kPi * (k + 0.5) / arms;
+    DrawTwinkle(cr, c + r * std::cos(a), c + r * std::sin(a), 9, alpha);
+  }
+}
+
 }  // namespace
 
 void AddFightPets(std::vector<PetDef>& out) {
@@ -339,6 +429,10 @@ void AddFightEffects(Sheet& s) {
     s.AddAnim("balls_" + std::to_string(k), 4, 48, 48, 200, 12, true,
               [k](cairo_t* cr, int i, int n) { Ball(cr, k, i, n); });
   s.AddAnim("zapcharge", 6, 120, 120, 200, 14, true, Charge, 0.5, 0.5, kPetBakePpu);
+  // The marks a fight leaves: a bite on an alien, Amp's bolt on each alien and its burst.
+  s.AddAnim("petbite", 5, 80, 80, 200, 14, false, BiteMark, 0.5, 0.5, kPetBakePpu);
+  s.AddAnim("zapbolt", 5, 96, 110, 200, 12, false, ZapBolt, 0.5, 0.5, kPetBakePpu);
+  s.AddAnim("zapburst", 6, 200, 200, 200, 12, false, ZapBurst, 0.5, 0.5, kPetBakePpu);
 }
 
 }  // namespace aq

@@ -1,9 +1,13 @@
 #include "pets/coin/niko.h"
 
+#include "pets/pet_tally.h"
 #include "platform/audio.h"
+#include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
+#include "platform/world.h"
 #include "shell/pref_keys.h"
+#include "tank/money_cs.h"
 
 namespace aq {
 
@@ -41,6 +45,63 @@ void Niko_CS::OnCreate() {
   HatchTimer = kFirstHatch;
   CloseTimer = kOpenTime;
   if (auto* r = GetComponent<SpriteRenderer>()) r->sortingOrder = -1;
+  SetTapArea();
+}
+
+void Niko_CS::Frame() {
+  const float dt = Time::Delta();
+  HatchTimer -= dt;
+  if (HatchTimer <= 0.0f && !isOpen) {
+    isOpen = true;
+    HasPearl = true;
+    SetLayer("Money");
+    if (AudioSource* s = au.Get()) s->PlayOneShot(nikoOpen);
+    if (Animator* a = anim.Get()) a->Play("niko_open_pearl");
+    SetTapArea();
+  }
+  if (!isOpen) return;
+  CloseTimer -= dt;
+  if (CloseTimer > 0.0f) return;
+  // A pearl not taken by now is lost with the closing.
+  if (AudioSource* s = au.Get()) s->PlayOneShot(nikoClose);
+  if (Animator* a = anim.Get()) a->Play(HasPearl ? "niko_close_pearl" : "niko_close");
+  isOpen = false;
+  HasPearl = false;
+  HatchTimer = kNextHatch;
+  CloseTimer = kOpenTime;
+  SetLayer("Default");
+  SetTapArea();
+}
+
+void Niko_CS::OnPointerClick(PointerEvent&) {
+  if (!HasPearl || !PearlPrefab) return;
+  HasPearl = false;
+  SetTapArea();
+  Pearl = Instantiate(*PearlPrefab, Object());
+  if (SceneObject* p = Pearl.Get(); p && IsInVirtualTank)
+    if (auto* m = p->GetComponent<Money_CS>()) m->MoneyValue = kVirtualPearlValue;
+  if (Animator* a = anim.Get()) a->Play("niko_open", 0, 0.9f);
+  SetLayer("Default");
+  StartRoutine(SendPearl(Pearl));
+}
+
+Routine Niko_CS::SendPearl(Ref<SceneObject> pearl) {
+  co_await NextFrame();
+  SceneObject* p = pearl.Get();
+  if (!p) co_return;
+  // It leaves the shell: the flight to the counter is its own, not the clam's.
+  p->transform.SetParent(nullptr, true);
+  pet_tally::Collect(*p);
+}
+
+void Niko_CS::SetTapArea() {
+  // Only a clam holding out its pearl takes a tap: otherwise the tap is for the water behind it
+  // (food, or a shot at an alien passing the clam).
+  if (auto* c = GetComponent<Collider>()) c->SetEnabled(HasPearl);
+}
+
+void Niko_CS::SetLayer(std::string_view layer) {
+  if (auto* r = GetComponent<SpriteRenderer>()) r->SetSortingLayer(std::string(layer));
 }
 
 void Niko_CS::VirtualTankPositionCheck() {

@@ -1,7 +1,14 @@
 #include "pets/fight/gash.h"
 
+#include "fish/guppy.h"
 #include "fish/swim_table.h"
+#include "pets/fight/fight_moves.h"
+#include "pets/pet_search.h"
+#include "pets/pet_tally.h"
+#include "platform/audio.h"
 #include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/render.h"
 #include "platform/world.h"
 #include "tank/scene_manager_adventure.h"
 
@@ -12,13 +19,103 @@ void Gash_CS::OnCreate() {
   FishStatus = 0;
   attackHitPoint = 50;
   rb = GetComponent<Body>();
+  // Gash plays its chomp, so it looks its sound source up.
+  au = GetComponent<AudioSource>();
   sceneManager_Adventure = FindObject<SceneManager_Adventure>();
+  InvokeRepeating("GetClosestGuppy", 0.0, kGuppyPeriod, &Gash_CS::GetClosestGuppy);
 }
 
 void Gash_CS::FixedStep() {
   const float dt = Time::FixedDelta();
+  const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
+  const bool fighting = tank && tank->actionMode == "Fighting";
+  if (!seekingTargetObject && isAttacking) ResetVariable();
+  if (fighting) {
+    SceneObject* found = fight_moves::ClosestEnemy(swim.Position());
+    if (found != seekingTargetObject.Get() && isAttacking) ResetVariable();
+    seekingTargetObject = found;
+  }
+  SceneObject* target = seekingTargetObject.Get();
+  if (target) {
+    FishStatus = 1;
+    if (Animator* a = swim.anim.Get()) a->SetBool("isFighting", true);
+  } else {
+    // A chase whose alien or guppy went ends here, in the same step.
+    if (isSeekingFood && (FishStatus == 1 || !seekingGuppyObject)) ResetVariable();
+    FishStatus = 0;
+    if (Animator* a = swim.anim.Get()) a->SetBool("isFighting", false);
+    // Aliens come first; a guppy chosen before a fight is hunted after it.
+    if (seekingGuppyObject && tank && tank->actionMode == "Feeding" && !HuntStep(dt)) return;
+  }
   if (swim.EntryDescent(dt)) FishStatus = 0;
   if (FishStatus == 0) DoRoams();
+  else if (FishStatus == 1) AttackStep(*target, dt);
+}
+
+bool Gash_CS::HuntStep(float dt) {
+  FishStatus = 2;
+  SceneObject* prey = seekingGuppyObject.Get();
+  auto* guppy = prey->GetComponent<Guppy_CS>();
+  if (!guppy || guppy->FishState > guppy_state::kSmall) {
+    // It grew since it was chosen: the hunt is off until the next choice.
+    ResetVariable();
+    return false;
+  }
+  isSeekingFood = true;
+  swim.speed = Random::Range(kHuntSpeedMin, kHuntSpeedMax);
+  swim.SetSwimSpeed(swim.speed * kHuntAnimFactor);
+  const Vec2 p = prey->transform.Position().xy();
+  swim.ChaseStep(p, swim.speed, dt);
+  swim.CheckForRotation(p);
+  if (swim.DistanceTo(p) < kEatReach && !swim.IsTurning()) {
+    if (Animator* a = swim.anim.Get()) a->Play("gash_attack");
+    if (AudioSource* s = au.Get()) s->PlayOneShot(fx_chomp);
+    Destroy(prey);
+    ResetVariable();
+  }
+  return true;
+}
+
+void Gash_CS::AttackStep(SceneObject& target, float dt) {
+  isSeekingFood = true;
+  swim.speed = kAttackSpeed;
+  const Vec2 t = target.transform.Position().xy();
+  swim.ChaseStep(t, kAttackSpeed, dt);
+  swim.CheckForRotation(t);
+  if (swim.DistanceTo(t) < kAttackReach && !isAttacking) {
+    isAttacking = true;
+    InvokeRepeating("Attack", 0.0, kBitePeriod, &Gash_CS::Attack);
+  }
+}
+
+void Gash_CS::Attack() {
+  SceneObject* target = seekingTargetObject.Get();
+  if (!target) {
+    ResetVariable();
+    return;
+  }
+  if (pet_tally::Hurt(*target, attackHitPoint)) fight_moves::BiteMark(*target);
+  if (Animator* a = swim.anim.Get()) a->Play("gash_attack");
+  if (AudioSource* s = au.Get()) s->PlayOneShot(fx_bite);
+  fight_moves::Lunge(rb.Get(), swim.Position().x, target->transform.Position().x, kLungeSpeed);
+}
+
+void Gash_CS::GetClosestGuppy() {
+  Guppy_CS* g = pet_search::ClosestOfClass<Guppy_CS>(swim.Position(), [](const Guppy_CS& c) {
+    return !c.IsVirtualFish && c.FishState == guppy_state::kSmall;
+  });
+  seekingGuppyObject = g ? &g->Object() : nullptr;
+}
+
+void Gash_CS::ResetVariable() {
+  seekingTargetObject = nullptr;
+  seekingGuppyObject = nullptr;
+  isSeekingFood = false;
+  swim.isReachTargetSwimTo = true;
+  isAttacking = false;
+  swim.speed = kWanderSpeed;
+  CancelInvoke("Attack");
+  if (Body* b = rb.Get()) b->SetVelocity({});
 }
 
 }  // namespace aq

@@ -1,6 +1,8 @@
 #pragma once
 // Itchy: a free swimmer that turns toward its target on every step (right on x >=). Above the
-// entry line it is pulled down first. Its bites in fights are added with the fighting pets.
+// entry line it is pulled down first. In fights it chases the nearest alien and, once it has
+// reached it, bites it every second (20 health each) with a little lunge, until a bite finds the
+// alien gone. Objects tagged "Enemy" that are no aliens are chased and lunged at, never hurt.
 #include <string>
 
 #include "pets/pet_motion.h"
@@ -16,6 +18,12 @@ class SceneManager_Adventure;
 
 class Itchy_CS final : public Behaviour {
  public:
+  static constexpr float kWanderSpeed = 0.3f;
+  static constexpr float kAttackSpeed = 1.2f;
+  static constexpr float kAttackReach = 0.2f;
+  static constexpr float kLungeSpeed = 2.0f;
+  static constexpr double kBitePeriod = 1.0;
+
   int FishStatus = 0;  // 0 wandering, 1 attacking
   int FishPrice = 0;
   PetMotion swim;      // isReachTargetSwimTo, MoveTarget, speed, anim
@@ -27,10 +35,18 @@ class Itchy_CS final : public Behaviour {
   int attackHitPoint = 20;
   Ref<AudioSource> au;
   std::string Fx_Hit;  // template data, not played
+  std::string fx_bite;  // template data: the sound of a bite
 
   void OnCreate() override;
   void FixedStep() override;
   void DoRoams() { swim.DoRoams(Time::FixedDelta()); }
+  // One bite; run as the repeating call "Attack".
+  void Attack();
+  // Target none, chase and bites over, wandering at 0.3, standing still.
+  void ResetVariable();
+
+ private:
+  void AttackStep(SceneObject& target, float dt);
 };
 
 }  // namespace aq

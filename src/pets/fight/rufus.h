@@ -1,7 +1,8 @@
 #pragma once
 // Rufus: walks the bottom and never rotates: it shows its direction by the animation bool
 // "isMoveLeft". Created on y -1.75, it rises to the box's floor -1.62 with its first target.
-// Its bites at aliens near the floor are added with the fighting pets.
+// In fights it walks under the nearest alien and snaps at it every second once within 0.5; the
+// snap hurts (60) only an alien that has come down to y -0.8 or below.
 #include <string>
 
 #include "pets/pet_motion.h"
@@ -18,6 +19,12 @@ class SceneManager_Adventure;
 class Rufus_CS final : public Behaviour {
  public:
   static constexpr float kWanderSpeed = 0.3f;
+  static constexpr float kAttackSpeed = 1.2f;
+  static constexpr float kAttackReach = 0.5f;
+  static constexpr float kLungeSpeed = 1.0f;
+  static constexpr float kReachTop = -0.8f;
+  static constexpr int kDamageFactor = 3;
+  static constexpr double kBitePeriod = 1.0;
 
   int FishStatus = 0;  // 0 wandering, 1 attacking
   int FishPrice = 0;
@@ -29,7 +36,8 @@ class Rufus_CS final : public Behaviour {
   Ref<SceneObject> seekingTargetObject;
   int attackHitPoint = 20;
   Ref<AudioSource> au;
-  std::string Fx_Hit;
+  std::string Fx_Hit;   // template data, not played
+  std::string fx_bite;  // template data: the sound of a snap
 
   void OnCreate() override;
   void FixedStep() override;
@@ -38,6 +46,12 @@ class Rufus_CS final : public Behaviour {
     swim.speed = kWanderSpeed;
     swim.DoRoams(Time::FixedDelta());
   }
+  // One snap; run as the repeating call "Attack".
+  void Attack();
+  void ResetVariable();
+
+ private:
+  void AttackStep(SceneObject& target, float dt);
 };
 
 }  // namespace aq

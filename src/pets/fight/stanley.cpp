@@ -1,6 +1,7 @@
 #include "pets/fight/stanley.h"
 
 #include "pets/pet_search.h"
+#include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/world.h"
@@ -13,6 +14,7 @@ void Stanley_CS::OnCreate() {
   FishStatus = kWandering;
   attackHitPoint = 50;
   rb = GetComponent<Body>();
+  au = GetComponent<AudioSource>();
   sceneManager_Adventure = FindObject<SceneManager_Adventure>();
   ThrowPoints = GetTransform().Find("ThrowPoints");
 }
@@ -30,7 +32,12 @@ void Stanley_CS::FixedStep() {
       a->SetTrigger("Transform");
       a->SetBool("isFighting", true);
     }
-    if (seekingTargetObject) InvokeRepeating("MoveUpAndDown", 0.5, 1.0, &Stanley_CS::MoveUpAndDown);
+    if (seekingTargetObject)
+      if (AudioSource* s = au.Get()) s->PlayOneShot(fx_transform);
+    if (seekingTargetObject) {
+      InvokeRepeating("ThrowBalls", kFirstThrow, kThrowPeriod, &Stanley_CS::ThrowBalls);
+      InvokeRepeating("MoveUpAndDown", kFirstBob, kBobPeriod, &Stanley_CS::MoveUpAndDown);
+    }
   }
   if (mode == "Feeding" && FishStatus == kFighting) {
     FishStatus = kWandering;
@@ -53,6 +60,16 @@ void Stanley_CS::FixedStep() {
   } else {
     DoRoams();
   }
+}
+
+void Stanley_CS::ThrowBalls() {
+  if (!isStandWhenAttack || swim.IsTurning() || !StanleyBallsPrefab) return;
+  _currentSpeed = swim.speed;
+  swim.speed = 0.0f;
+  if (Animator* a = swim.anim.Get()) a->Play("stanley_attack");
+  const Transform& from = ThrowPoints ? ThrowPoints->transform : GetTransform();
+  Instantiate(*StanleyBallsPrefab, from.Position(), from.Rotation());
+  if (AudioSource* s = au.Get()) s->PlayOneShot(fx_throw);
 }
 
 void Stanley_CS::MoveUpAndDown() {

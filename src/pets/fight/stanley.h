@@ -1,7 +1,9 @@
 #pragma once
 // Stanley: a bonus pet that transforms when a fight starts, faces the alien it found and bobs
-// up and down until the tank is feeding again, then transforms back and wanders. Its homing
-// balls (StanleyBalls_CS) are added with the fighting pets.
+// up and down, throwing a homing ball (StanleyBalls_CS) every 2 s, until the tank is feeding
+// again; then it transforms back and wanders.
+#include <string>
+
 #include "pets/pet_motion.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
@@ -10,6 +12,7 @@
 
 namespace aq {
 
+class AudioSource;
 class Body;
 class SceneManager_Adventure;
 
@@ -18,6 +21,8 @@ class Stanley_CS final : public Behaviour {
   static constexpr int kWandering = 0, kFighting = 1;
   static constexpr float kBobSpeed = 0.5f;
   static constexpr float kWanderSpeed = 0.3f;
+  static constexpr double kFirstThrow = 1.0, kThrowPeriod = 2.0;
+  static constexpr double kFirstBob = 0.5, kBobPeriod = 1.0;
 
   int FishStatus = kWandering;
   int FishPrice = 0;
@@ -32,10 +37,14 @@ class Stanley_CS final : public Behaviour {
   const Template* StanleyBallsPrefab = nullptr;  // template data
   Ref<SceneObject> ThrowPoints;                  // child where balls start
   bool isStandWhenAttack = true;                 // template data
+  Ref<AudioSource> au;
+  std::string fx_transform, fx_throw;            // template data
 
   void OnCreate() override;
   void FixedStep() override;
   void DoRoams() { swim.DoRoams(Time::FixedDelta()); }
+  // Stands still and throws a ball from ThrowPoints (only with isStandWhenAttack, not mid-turn).
+  void ThrowBalls();
   // Rises for half a second, then MoveDown sinks it for half a second.
   void MoveUpAndDown();
   Routine MoveDown(float seconds);

@@ -1,6 +1,9 @@
 #pragma once
-// The homing ball Stanley throws, and the decorative ball fish of the virtual tank. It has no
-// wander of its own; its steering and hits are added with the fighting pets.
+// The homing ball Stanley throws, and the decorative ball fish of the virtual tank. A thrown ball
+// picks a random alien, flies along its own up axis at 3 units/s and turns toward it; it hurts
+// every alien it touches (50) and loses the tank's shot strength of its own health each time. It
+// goes when it reaches its alien, a second after its health runs out, or a second after it has
+// left the square -5 .. 5.
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -27,7 +30,19 @@ class StanleyBalls_CS final : public Behaviour {
   bool isReachTargetSwimTo = true;
   bool isDeath = false;
 
+  static constexpr int kHitDamage = 50;
+  static constexpr float kHitReach = 0.25f;
+  static constexpr float kBound = 5.0f;
+  static constexpr double kDeathDelay = 1.0;
+
   void OnCreate() override;
+  void Frame() override;
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  void Steer();
+  // Removed a second later; asked again, nothing changes.
+  void Die();
 };
 
 }  // namespace aq

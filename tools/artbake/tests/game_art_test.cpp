@@ -11,6 +11,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "art.h"
 #include "atlas_check.h"
 #include "frame_edges.h"
@@ -293,7 +295,9 @@ TEST_F(GameArt, SheetsFitTheDownloadBudget) {
 }
 
 TEST_F(GameArt, SecondBakeGivesTheSameBytes) {
-  std::string again = (std::filesystem::temp_directory_path() / "artbake_tests" / "again").string();
+  // A folder of this process's own: two checkouts testing at once must not bake into one.
+  std::string again =
+      (std::filesystem::temp_directory_path() / "artbake_tests" / ("again_" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(again);
   std::filesystem::create_directories(again);
   for (const Sheet& s : AllSheets()) {
@@ -302,6 +306,7 @@ TEST_F(GameArt, SecondBakeGivesTheSameBytes) {
     EXPECT_EQ(Slurp(again + "/" + s.Name() + ".png"), Slurp(*dir_ + "/" + s.Name() + ".png")) << s.Name();
     EXPECT_EQ(Slurp(again + "/" + s.Name() + ".atlas"), Slurp(*dir_ + "/" + s.Name() + ".atlas")) << s.Name();
   }
+  std::filesystem::remove_all(again);
 }
 
 TEST_F(GameArt, NoDrawingIsCutOffByItsFrame) {

@@ -12,7 +12,9 @@ constexpr float kEffectPeakDb = -3.0f;
 constexpr double kLeadInSeconds = 0.006;
 
 const EffectRecipe* Find(std::string_view name) {
-  for (const auto* list : {&WorldEffects(), &InterfaceEffects(), &AlienEffects(), &MinigameEffects(), &CreatureEffects(), &PetEffects()}) {
+  for (const auto* list : {&WorldEffects(), &InterfaceEffects(), &AlienEffects(), &BonusEffects(),
+                           &MinigameEffects(), &CreatureEffects(), &PetEffects(),
+                           &PetAbilityEffects()}) {
     for (const EffectRecipe& r : *list) {
       if (name == r.name) return &r;
     }
@@ -24,7 +26,9 @@ const EffectRecipe* Find(std::string_view name) {
 
 std::vector<std::string> EffectNames() {
   std::vector<std::string> names;
-  for (const auto* list : {&WorldEffects(), &InterfaceEffects(), &AlienEffects(), &MinigameEffects(), &CreatureEffects(), &PetEffects()}) {
+  for (const auto* list : {&WorldEffects(), &InterfaceEffects(), &AlienEffects(), &BonusEffects(),
+                           &MinigameEffects(), &CreatureEffects(), &PetEffects(),
+                           &PetAbilityEffects()}) {
     for (const EffectRecipe& r : *list) names.emplace_back(r.name);
   }
   return names;

@@ -18,6 +18,8 @@ struct EffectRecipe {
 const std::vector<EffectRecipe>& WorldEffects();
 // Buttons, money, rewards and game states.
 const std::vector<EffectRecipe>& InterfaceEffects();
+// The bonus round's shells, tally and whistle.
+const std::vector<EffectRecipe>& BonusEffects();
 // The alien variants and their missiles.
 const std::vector<EffectRecipe>& AlienEffects();
 // The minigames: flap, bump, score, hook.
@@ -26,8 +28,10 @@ const std::vector<EffectRecipe>& MinigameEffects();
 const std::vector<EffectRecipe>& CreatureEffects();
 // The pets at work: revive, shelter, snap, song, bomb drop, poof.
 const std::vector<EffectRecipe>& PetEffects();
+// The pets' abilities: the clam, bites, the eel's charge, the puffer.
+const std::vector<EffectRecipe>& PetAbilityEffects();
 
-// Every effect name, world effects first.
+// Every effect name, world effects first, then the interface's and the bonus round's.
 std::vector<std::string> EffectNames();
 // The finished effect: rumble removed, edges faded to zero, peak at about −3 dBFS.
 // Throws std::out_of_range on an unknown name.

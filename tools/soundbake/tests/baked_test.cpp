@@ -30,11 +30,15 @@ const char* const kEffects[] = {
     "fx_level_complete", "fx_popout",   "fx_toss",         "fx_spawn",      "fx_sneeze",
     "fx_GiveBirth",   "fx_Voracious",   "fx_TouchStop",    "fx_pet_select", "fx_shell",
     "fx_money_flash", "fx_gameover",    "fx_pause",        "fx_swim",       "fx_bubbles",
+    "fx_bonus_pick",  "fx_bonus_pick_big", "fx_bonus_tally", "fx_bonus_timeup",
     "fx_gus_eat",     "fx_missile_launch", "fx_missile_boom", "fx_squid_regen", "fx_boss_die",
     "fx_flap",        "fx_fish_bump",   "fx_score",        "fx_hook_ground",
     "fx_crunch",      "fx_gulp",
     "fx_revive",      "fx_shelter",     "fx_snap",         "fx_meryl_song", "fx_bomb_drop",
-    "fx_poof"};
+    "fx_poof",
+    // The pets' abilities.
+    "fx_niko_open",   "fx_niko_close",  "fx_pet_bite",     "fx_amp_charge", "fx_amp_release",
+    "fx_stanley_puff", "fx_stanley_throw"};
 const char* const kMusic[] = {"music_menu",   "music_world1", "music_world2",
                               "music_world3", "music_world4", "music_shop",
                               "music_aliens", "music_boss",   "music_bonus"};

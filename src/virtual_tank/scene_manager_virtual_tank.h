@@ -1,0 +1,133 @@
+#pragma once
+// The virtual tank's own controller: the stored fish records ("vtfish" + N + field) come alive
+// here, and the fish-management screen, the backdrops and the pet places write back to them.
+// Every change goes to the store at once; nothing survives in memory between two visits.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/date.h"
+#include "platform/ref.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "shell/pet_select_button.h"
+#include "tank/tank_links.h"
+
+namespace aq {
+
+class AudioSource;
+
+class SceneManager_VirtualTank final : public Behaviour, public VirtualTankBank, public PetScreenHost {
+ public:
+  static constexpr int kRecords = 20;
+  static constexpr int kFreeRecords = 10;  // without the bubbulator
+  static constexpr int kNameCap = 20;      // code points
+
+  // Kind template lists, "type" 1 to 6.
+  std::vector<const Template*> VirtualTankGuppyPrefabs, VirtualTankOscarPrefabs;
+  Ref<SceneObject> VirtualFishesPool;
+  std::vector<const Template*> VirtualTankFishSlotCPrefabs, VirtualTankFishSlotDPrefabs,
+      VirtualTankFishSlotEPrefabs, VirtualTankFishSlotFPrefabs;
+  std::vector<Ref<SceneObject>> VirtualFishes = std::vector<Ref<SceneObject>>(kRecords + 1);
+  std::vector<Ref<SceneObject>> VirtualFishesManage = std::vector<Ref<SceneObject>>(kRecords + 1);
+  std::vector<Ref<SceneObject>> VirtualFishesManage_HiddenSign = std::vector<Ref<SceneObject>>(kRecords + 1);
+  std::vector<Ref<SceneObject>> VirtualPets;
+  // Pet templates that may be placed, by name.
+  std::vector<const Template*> PetPrefabs;
+  Ref<Label> Text_FishBox;
+  std::string Text_PetsRemainingFirst;
+
+  Ref<SpriteRenderer> SelectorBackground;
+  Ref<Image> SelectorBackdrop;
+  std::vector<std::string> Pic_Backgrounds;  // sprite names by backdrop number; entry 0 unused
+  std::vector<std::string> Pic_Backdrops;
+  int SelectedBackdropID = 1;
+
+  Ref<SceneObject> Canvas_Feed;
+  Ref<SceneObject> Canvas_BubMask;
+  Ref<SceneObject> Flag_TestMode;
+  bool IsPlayingMidiSong = false;
+  Ref<AudioSource> MidiAudioSourceFish;
+  int hasBubbulator = 0;
+  int VirtualPetsLimit_ = 3;
+  Ref<Label> Text_Shell, Text_StoreShell;
+
+  Ref<SceneObject> FishBoxDefault, FishBoxDetails;
+  Ref<Label> Text_FishName, Text_PurchaseDate, Text_HomeTown, Text_AdditionalNotes;
+  Ref<Slider> Slider_GrowthState;
+  int fmanager_SelectedFishID = 0;
+  int fmanager_SelectedFishSaleValue = 0;
+  Ref<Button> Btn_Show, Btn_Hide, Btn_Rename, Btn_Sell;
+  Ref<SceneObject> Canvas_FishManage, Canvas_FishManage_RenameYourFish, Canvas_FishManage_PlsNameFish;
+  Ref<TextInput> fmanager_RenameInputField;
+  Ref<Label> Text_PurchasePrice, Text_ResaleValue;
+  std::vector<Ref<Label>> FishListNames = std::vector<Ref<Label>>(kRecords + 1);
+  std::vector<SceneObject*> ExoticDietFoods;
+  Ref<SceneObject> NameTags;  // the canvas the fish names are drawn on
+
+  void OnCreate() override;
+
+  // VirtualTankBank: every coin collected here lands in "shells".
+  void UpdateShells(int amount) override { UpdateShell(amount); }
+  void UpdateShell(int amount);
+  void SpawnNewFishAfterBuy(int i);
+
+  void FishesManageInit();
+  void DisplaySelectedFishInfo(int fishSlotID);
+  void HiddenFishToggle();
+  void FManagerHideAll();
+  void FManagerShowAll();
+  void RenameFishInit();
+  void RenameFish();
+  void SellFish();
+  void ResetFishBox();
+  float CheckFishGrowthState() const;
+  int FishManageInitCheckGuppyState(int fishID) const;
+
+  // PetScreenHost.
+  int VirtualPetsLimit() const override { return VirtualPetsLimit_; }
+  void ShowFishBox(const Template* petPrefab) override;
+  void UpdatePetsChooseRemaining() override;
+  void PetsSetup();
+
+  void ChangeBackground(std::string_view operation);
+  void TankSettingsOpen();
+  void Canvas_Feed_Toggle();
+  void PlayMidiSongStopCheck(AudioSource* source);
+  void MidiStopCheck();
+  void LoadScene(const std::string& sceneName);
+  bool IsTestMode() const;
+
+  // The stored date form of every record: "M/d/yyyy h:mm:ss AM".
+  static std::string FixedSystemDateFormat(const DateTime& time) { return time.ToString(); }
+
+  // Record helpers, shared by every reader so a record means the same thing everywhere.
+  static bool IsRecordInUse(int n);
+  static int LowestFreeRecord(int last);
+  // The kind list of a "type", or null for a type outside 1 to 6.
+  const std::vector<const Template*>* KindList(int type) const;
+  const Template* RecordTemplate(int n) const;
+  // Trimmed, control characters and broken UTF-8 dropped, capped at kNameCap code points.
+  static std::string CleanName(std::string_view raw);
+  // Shells the fish of record n sells for now.
+  int SaleValue(int n) const;
+  int CountShownFish() const;
+  // Draws the fish's name under it on the name canvas.
+  void AddNameTag(SceneObject& fish);
+
+ private:
+  SceneObject* SpawnRecord(int n, Vec3 at);
+  void PurgeBrokenRecords();
+  void SetHidden(int n, bool hidden);
+  void ShowHideButtons(bool hidden);
+  void PlacePets();
+  void ShowBackdrop(int id, bool tankToo);
+};
+
+// The controller of the open virtual tank, or null.
+SceneManager_VirtualTank* FindVirtualTankController();
+
+}  // namespace aq
