@@ -104,28 +104,36 @@ void HungerCycle(F& f, float dt) {
   }
 }
 
-// The rest of a hunter's physics step (carnivore, ultravore) after its coin check: entry
-// descent, hunger, then die, hunt or wander.
-template <Hunter F>
-void HunterStep(F& f, float dt) {
-  if (f.swim.EntryDescent(dt)) f.FishStatus = fish_status::kIdle;
+// Hunger, then die, go after the target or wander: the step every hunting fish ends with.
+// `find` picks a target into `target`, `chase` goes after it; `seeking` says a chase was left
+// half done and must be reset.
+template <HungryFish F, class Target>
+void HungerThenHunt(F& f, float dt, Target& target, const bool& seeking, void (F::*find)(), void (F::*chase)()) {
   HungerCycle(f, dt);
   switch (f.FishStatus) {
     case fish_status::kDead:
       f.Death();
       break;
     case fish_status::kHungry:
-      if (!f.seekingFoodObject) f.GetClosestFood();
-      if (f.seekingFoodObject) f.SeekingFood();
-      if (!f.seekingFoodObject) {
+      if (!target) (f.*find)();
+      if (target) (f.*chase)();
+      if (!target) {
         f.DoSwim();
-        if (f.isSeekingFood) f.ResetVariable();
+        if (seeking) f.ResetVariable();
       }
       break;
     default:
       f.DoSwim();
       break;
   }
+}
+
+// The rest of a hunter's physics step (carnivore, ultravore) after its coin check: entry
+// descent, hunger, then die, hunt or wander.
+template <Hunter F>
+void HunterStep(F& f, float dt) {
+  if (f.swim.EntryDescent(dt)) f.FishStatus = fish_status::kIdle;
+  HungerThenHunt(f, dt, f.seekingFoodObject, f.isSeekingFood, &F::GetClosestFood, &F::SeekingFood);
 }
 
 // A fish on the tank floor that goes after the lowest thing it wants (grub grubber, star
@@ -141,27 +149,10 @@ concept Crawler = HungryFish<F> && requires(F& f) {
   f.ResetVariable();
 };
 
-// A crawler's step after its settling on the floor: hunger, then die, go after its target or
-// wander.
+// A crawler's step after its settling on the floor.
 template <Crawler F>
 void CrawlerStep(F& f, float dt) {
-  HungerCycle(f, dt);
-  switch (f.FishStatus) {
-    case fish_status::kDead:
-      f.Death();
-      break;
-    case fish_status::kHungry:
-      if (!f.seekingObject) f.GetClosestObject();
-      if (f.seekingObject) f.SeekingObject();
-      if (!f.seekingObject) {
-        f.DoSwim();
-        if (f.isSeekingObject) f.ResetVariable();
-      }
-      break;
-    default:
-      f.DoSwim();
-      break;
-  }
+  HungerThenHunt(f, dt, f.seekingObject, f.isSeekingObject, &F::GetClosestObject, &F::SeekingObject);
 }
 
 // A one-shot through the fish's own audio source, when it has one.
