@@ -63,7 +63,7 @@ void Breeder_CS::OnCreate() {
   sceneManager_Adventure = FindObject<SceneManager_Adventure>();
   sceneManager_VirtualTank = tank_links::FindVirtualTank();
   swim.BeginChangeSpeed();
-  if (swim.Position().y > tank_lines::kEntryLine) Play(fx_splash);
+  if (swim.Position().y > tank_lines::kEntryLine) PlayFishSound(*this, fx_splash);
   if (IsVirtualFish) VirtualFishInit();
 }
 
@@ -89,19 +89,9 @@ void Breeder_CS::FixedStep() {
     case fish_status::kDead:
       Death();
       break;
-    case fish_status::kHungry: {
-      if (!seekingFoodObject) GetClosestFood();
-      if (seekingFoodObject) {
-        const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
-        if (tank && tank->hasGusInScene) DoSwim();
-        else SeekingFood();
-      }
-      if (!seekingFoodObject) {
-        DoSwim();
-        if (isSeekingFood) ResetVariable();
-      }
+    case fish_status::kHungry:
+      GrazeStep(*this);
       break;
-    }
     default:
       DoSwim();
       break;
@@ -117,14 +107,7 @@ void Breeder_CS::GetClosestFood() {
 void Breeder_CS::SeekingFood() {
   SceneObject* target = seekingFoodObject.Get();
   if (!target) return;
-  const float dt = Time::FixedDelta();
-  isSeekingFood = true;
-  swim.isReachTargetSwimTo = false;
-  swim.speed = Random::Range(0.8f, 1.2f);
-  swim.SetSwimSpeed(swim.speed * swim.Row().animFactor);
-  swim.MoveTarget = target->transform.Position().xy();
-  swim.Glide(swim.MoveTarget, swim.speed, dt);
-  swim.CheckForRotation(swim.MoveTarget);
+  ChaseStep(*this, target->transform.Position().xy(), Time::FixedDelta());
   const float d = swim.DistanceTo(swim.MoveTarget);
   const bool turning = swim.IsTurning();
   Animator* a = swim.anim.Get();
@@ -134,7 +117,7 @@ void Breeder_CS::SeekingFood() {
   }
   if (d >= kBiteRange || turning) return;
   // Every bite is a meal: a breeder knows no special pieces.
-  Play(fx_chomp);
+  PlayFishSound(*this, fx_chomp);
   const Food_CS* food = target->GetComponent<Food_CS>();
   const int points = food ? food->FoodPoint : 0;
   if (IsVirtualFish) {
@@ -155,9 +138,7 @@ void Breeder_CS::SeekingFood() {
 }
 
 void Breeder_CS::ResetVariable() {
-  seekingFoodObject = nullptr;
-  isSeekingFood = false;
-  swim.isReachTargetSwimTo = true;
+  StopChase(*this);
   if (Animator* a = swim.anim.Get()) a->SetBool("isEating", false);
 }
 
@@ -174,7 +155,7 @@ Routine Breeder_CS::CheckForGrowth(float seconds) {
 int Breeder_CS::CheckBreederMaxGrowth(std::string_view dobString) { return Guppy_CS::CheckGuppyMaxGrowth(dobString); }
 
 void Breeder_CS::GrowTo(int state) {
-  Play(fx_grow);
+  PlayFishSound(*this, fx_grow);
   if (Animator* a = swim.anim.Get()) a->SetInteger("State", state);
   FishState = state;
 }
@@ -193,7 +174,7 @@ void Breeder_CS::DropMoney() {
       if (IsBlank(Prefs::GetString(VirtualFishKey(n, "name")))) free = n;
     if (free > 0) InitNewGuppyJRFish(free);
     else if (GuppyPrefab) Instantiate(*GuppyPrefab, GetTransform().Position());
-    Play(fx_popout);
+    PlayFishSound(*this, fx_popout);
     MoneyDropTimer = kBirthInterval;
     return;
   }
@@ -235,27 +216,13 @@ void Breeder_CS::InitNewGuppyJRFish(int slotToSave) {
   if (Home()) Home()(*o, n);
 }
 
-void Breeder_CS::Death() {
-  if (!Object().CompareTag("DeathFish")) Object().SetTag("DeathFish");
-  swim.SinkThenFade(Time::FixedDelta());
-}
+void Breeder_CS::Death() { DieAndSink(*this); }
 
-void Breeder_CS::Starved() {
-  if (Animator* a = swim.anim.Get()) a->Play(BreederDieState(FishState));
-  Play(fx_die);
-}
+void Breeder_CS::Starved() { ShowStarved(*this, BreederDieState(FishState)); }
 
 void Breeder_CS::Revive() {
   Object().SetTag("Fish");
-  FishStatus = fish_status::kHungry;
-  HungryMeter = kRevivedMeter;
-  if (Animator* a = swim.anim.Get()) a->Play(BreederSwimState(FishState));
-  swim.CancelFadeOut();
-  if (SpriteRenderer* r = swim.renderer.Get()) r->color = UntintedColor();
-}
-
-void Breeder_CS::Play(std::string_view clip) {
-  if (AudioSource* s = au.Get()) s->PlayOneShot(clip);
+  ReviveFish(*this, BreederSwimState(FishState));
 }
 
 }  // namespace aq

@@ -79,7 +79,6 @@ class Breeder_CS final : public Behaviour {
   static TankBornHome SetTankBornHome(TankBornHome home);
 
  private:
-  void Play(std::string_view clip);
   void GrowTo(int state);
   int AnimState() const;
 };

@@ -19,17 +19,7 @@ bool Gekko_CS::IsFree(const SceneObject& beetle) {
 }
 
 void Gekko_CS::OnCreate() {
-  swim.Init(*this, SwimRow(SwimKind::Gekko));
-  FishStatus = fish_status::kIdle;
-  swim.speed = swim.Row().initialSpeed;
-  HungryMeter = 25.0f;
-  GrowthMeter = 0;
-  HungryPoint = 23;
-  swim.isReachTargetSwimTo = true;
-  au = GetComponent<AudioSource>();
-  sceneManager_Adventure = FindObject<SceneManager_Adventure>();
-  swim.BeginChangeSpeed();
-  if (swim.Position().y > tank_lines::kEntryLine) Play(fx_splash);
+  StartHunter(*this, SwimKind::Gekko);
 }
 
 void Gekko_CS::FixedStep() {
@@ -61,20 +51,13 @@ void Gekko_CS::SeekingFood() {
     ResetVariable();
     return;
   }
-  const float dt = Time::FixedDelta();
-  isSeekingFood = true;
-  swim.isReachTargetSwimTo = false;
-  swim.speed = Random::Range(0.8f, 1.2f);
-  swim.MoveTarget = beetle->transform.Position().xy();
-  swim.SetSwimSpeed(swim.speed * swim.Row().animFactor);
-  swim.Glide(swim.MoveTarget, swim.speed, dt);
-  swim.CheckForRotation(swim.MoveTarget);
+  ChaseStep(*this, beetle->transform.Position().xy(), Time::FixedDelta());
   if (swim.DistanceTo(swim.MoveTarget) >= kBiteRange || swim.IsTurning()) return;
   if (Animator* a = swim.anim.Get()) {
     a->SetBool("isEating", true);
     a->Play("gekko_eat");
   }
-  Play(fx_chomp);
+  PlayFishSound(*this, fx_chomp);
   Destroy(beetle);
   HungryMeter = kFedMeter;
   swim.turnChance = -10.0f;
@@ -84,9 +67,7 @@ void Gekko_CS::SeekingFood() {
 }
 
 void Gekko_CS::ResetVariable() {
-  seekingFoodObject = nullptr;
-  isSeekingFood = false;
-  swim.isReachTargetSwimTo = true;
+  StopChase(*this);
   if (Animator* a = swim.anim.Get()) a->SetBool("isEating", false);
 }
 
@@ -101,27 +82,13 @@ void Gekko_CS::DropMoney() {
     if (Money_CS* m = pearl->GetComponent<Money_CS>()) m->MoneyValue = kPearlValue;
 }
 
-void Gekko_CS::Death() {
-  if (!Object().CompareTag("DeathFish")) Object().SetTag("DeathFish");
-  swim.SinkThenFade(Time::FixedDelta());
-}
+void Gekko_CS::Death() { DieAndSink(*this); }
 
-void Gekko_CS::Starved() {
-  if (Animator* a = swim.anim.Get()) a->Play("gekko_die");
-  Play(fx_die);
-}
+void Gekko_CS::Starved() { ShowStarved(*this, "gekko_die"); }
 
 void Gekko_CS::Revive() {
   Object().SetTag("Fish");
-  FishStatus = fish_status::kHungry;
-  HungryMeter = kRevivedMeter;
-  if (Animator* a = swim.anim.Get()) a->Play("gekko");
-  swim.CancelFadeOut();
-  if (SpriteRenderer* r = swim.renderer.Get()) r->color = UntintedColor();
-}
-
-void Gekko_CS::Play(std::string_view clip) {
-  if (AudioSource* s = au.Get()) s->PlayOneShot(clip);
+  ReviveFish(*this, "gekko");
 }
 
 }  // namespace aq

@@ -58,8 +58,6 @@ class Gekko_CS final : public Behaviour {
   // A beetle no one has taken yet: a coin not clicked, or a food piece still falling.
   static bool IsFree(const SceneObject& beetle);
 
- private:
-  void Play(std::string_view clip);
 };
 
 }  // namespace aq

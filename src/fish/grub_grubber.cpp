@@ -29,7 +29,7 @@ void GrubGrubber_CS::OnCreate() {
   au = GetComponent<AudioSource>();
   sceneManager_Adventure = FindObject<SceneManager_Adventure>();
   FishStatus = fish_status::kIdle;
-  if (swim.Position().y > tank_lines::kEntryLine) Play(fx_splash);
+  if (swim.Position().y > tank_lines::kEntryLine) PlayFishSound(*this, fx_splash);
 }
 
 void GrubGrubber_CS::FixedStep() {
@@ -45,23 +45,7 @@ void GrubGrubber_CS::FixedStep() {
     GetTransform().SetPosition({p.x, kFloorY, GetTransform().Position().z});
     if (Body* b = rb.Get(); b && b->Velocity().y < 0.0f) b->SetVelocity({b->Velocity().x, 0.0f});
   }
-  HungerCycle(*this, dt);
-  switch (FishStatus) {
-    case fish_status::kDead:
-      Death();
-      break;
-    case fish_status::kHungry:
-      if (!seekingObject) GetClosestObject();
-      if (seekingObject) SeekingObject();
-      if (!seekingObject) {
-        DoSwim();
-        if (isSeekingObject) ResetVariable();
-      }
-      break;
-    default:
-      DoSwim();
-      break;
-  }
+  CrawlerStep(*this, dt);
 }
 
 void GrubGrubber_CS::DropMoney() {
@@ -106,7 +90,7 @@ void GrubGrubber_CS::SeekingObject() {
     InvokeRepeating("Crunch", 0.0, kLeapInterval, [this] { Crunch(); });
   }
   if (swim.DistanceTo(target) < kBiteRange) {
-    Play(fx_chomp);
+    PlayFishSound(*this, fx_chomp);
     Destroy(prey);
     HungryMeter = kFedMeter;
     CancelInvoke("Crunch");
@@ -138,21 +122,8 @@ void GrubGrubber_CS::Death() {
   swim.FadeWhileSinking(Time::FixedDelta(), 0.5f, 0.1f, 2.0);
 }
 
-void GrubGrubber_CS::Starved() {
-  if (Animator* a = swim.anim.Get()) a->Play("grubgrubber_die");
-  Play(fx_die);
-}
+void GrubGrubber_CS::Starved() { ShowStarved(*this, "grubgrubber_die"); }
 
-void GrubGrubber_CS::Revive() {
-  FishStatus = fish_status::kHungry;
-  HungryMeter = kRevivedMeter;
-  if (Animator* a = swim.anim.Get()) a->Play("grubgrubber");
-  swim.CancelFadeOut();
-  if (SpriteRenderer* r = swim.renderer.Get()) r->color = UntintedColor();
-}
-
-void GrubGrubber_CS::Play(std::string_view clip) {
-  if (AudioSource* s = au.Get()) s->PlayOneShot(clip);
-}
+void GrubGrubber_CS::Revive() { ReviveFish(*this, "grubgrubber"); }
 
 }  // namespace aq

@@ -66,9 +66,6 @@ class GrubGrubber_CS final : public Behaviour {
 
   Color UntintedColor() const { return Color::White(); }
   void Starved();
-
- private:
-  void Play(std::string_view clip);
 };
 
 }  // namespace aq

@@ -59,7 +59,7 @@ void Guppy_CS::OnCreate() {
   isRocky_ = Object().name == "Rocky(Clone)";
   isTankBorn_ = Object().name.find("Guppy JR.") != std::string::npos;
   swim.BeginChangeSpeed();
-  if (swim.Position().y > tank_lines::kEntryLine) Play(fx_splash);
+  if (swim.Position().y > tank_lines::kEntryLine) PlayFishSound(*this, fx_splash);
   if (IsVirtualFish) VirtualFishInit();
   InvokeRepeating("DropMoney", 0.0, 1.0, [this] { DropMoney(); });
 }
@@ -83,19 +83,7 @@ void Guppy_CS::FixedStep() {
   }
 }
 
-void Guppy_CS::FoodBehaviour() {
-  if (!seekingFoodObject) GetClosestFood();
-  if (seekingFoodObject) {
-    const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
-    // While Gus is in the tank the food is his: guppies only wander.
-    if (tank && tank->hasGusInScene) DoSwim();
-    else SeekingFood();
-  }
-  if (!seekingFoodObject) {
-    DoSwim();
-    if (isSeekingFood) ResetVariable();
-  }
-}
+void Guppy_CS::FoodBehaviour() { GrazeStep(*this); }
 
 void Guppy_CS::GetClosestFood() {
   const Vec2 from = swim.Position();
@@ -113,14 +101,7 @@ void Guppy_CS::GetClosestFood() {
 void Guppy_CS::SeekingFood() {
   SceneObject* target = seekingFoodObject.Get();
   if (!target) return;
-  const float dt = Time::FixedDelta();
-  isSeekingFood = true;
-  swim.isReachTargetSwimTo = false;
-  swim.speed = Random::Range(0.8f, 1.2f);
-  swim.SetSwimSpeed(swim.speed * swim.Row().animFactor);
-  swim.MoveTarget = target->transform.Position().xy();
-  swim.Glide(swim.MoveTarget, swim.speed, dt);
-  swim.CheckForRotation(swim.MoveTarget);
+  ChaseStep(*this, target->transform.Position().xy(), Time::FixedDelta());
   const float d = swim.DistanceTo(swim.MoveTarget);
   const bool turning = swim.IsTurning();
   if (d < kEatRange && !turning) {
@@ -133,7 +114,7 @@ void Guppy_CS::SeekingFood() {
 }
 
 void Guppy_CS::Bite(SceneObject& target) {
-  Play(fx_chomp);
+  PlayFishSound(*this, fx_chomp);
   const std::string& name = target.name;
   if (FishState <= guppy_state::kMedium && name == kStarPotion) {
     // The potion is too strong for a young guppy: it starves on its next step.
@@ -146,7 +127,7 @@ void Guppy_CS::Bite(SceneObject& target) {
     return;
   } else if (FishState == guppy_state::kLarge && name == kStarPotion) {
     // Becomes a star and keeps the potion in its mouth: the next bite is the meal.
-    Play(fx_grow);
+    PlayFishSound(*this, fx_grow);
     FishState = guppy_state::kStar;
     if (SpriteRenderer* r = swim.renderer.Get()) r->color = UntintedColor();
   } else {
@@ -177,9 +158,7 @@ void Guppy_CS::Meal(SceneObject& target) {
 }
 
 void Guppy_CS::ResetVariable() {
-  seekingFoodObject = nullptr;
-  isSeekingFood = false;
-  swim.isReachTargetSwimTo = true;
+  StopChase(*this);
   if (Animator* a = swim.anim.Get()) a->SetBool("isEating", false);
 }
 
@@ -209,13 +188,13 @@ int Guppy_CS::CheckGuppyMaxGrowth(std::string_view dobString) {
 }
 
 void Guppy_CS::GrowTo(int state) {
-  Play(fx_grow);
+  PlayFishSound(*this, fx_grow);
   if (Animator* a = swim.anim.Get()) a->SetInteger("State", state);
   FishState = state;
 }
 
 void Guppy_CS::Crown() {
-  Play(fx_crowned);
+  PlayFishSound(*this, fx_crowned);
   if (SpriteRenderer* r = swim.renderer.Get()) r->color = Color::White();
   GrowTo(guppy_state::kCrowned);
 }
@@ -242,25 +221,16 @@ void Guppy_CS::DropMoney() {
     Instantiate(*GuppyMoneyPrefabs[index], GetTransform().Position());
 }
 
-void Guppy_CS::Death() {
-  if (!Object().CompareTag("DeathFish")) Object().SetTag("DeathFish");
-  swim.SinkThenFade(Time::FixedDelta());
-}
+void Guppy_CS::Death() { DieAndSink(*this); }
 
 void Guppy_CS::Starved() {
-  if (Animator* a = swim.anim.Get()) a->Play(GuppyDieState(FishState));
-  Play(fx_die);
+  ShowStarved(*this, GuppyDieState(FishState));
   fish_links::NotifyReviver(Object());
 }
 
 void Guppy_CS::Revive() {
   Object().SetTag("Fish");
-  FishStatus = fish_status::kHungry;
-  HungryMeter = kFedMeter;
-  if (Animator* a = swim.anim.Get()) a->Play(GuppySwimState(FishState));
-  // A revived fish stays: no fade or removal left over from its death.
-  swim.CancelFadeOut();
-  if (SpriteRenderer* r = swim.renderer.Get()) r->color = UntintedColor();
+  ReviveFish(*this, GuppySwimState(FishState), kFedMeter);
 }
 
 Color Guppy_CS::UntintedColor() const {
@@ -270,10 +240,6 @@ Color Guppy_CS::UntintedColor() const {
 int Guppy_CS::AnimState() const {
   const Animator* a = swim.anim.Get();
   return a ? a->GetInteger("State") : FishState;
-}
-
-void Guppy_CS::Play(std::string_view clip) {
-  if (AudioSource* s = au.Get()) s->PlayOneShot(clip);
 }
 
 }  // namespace aq

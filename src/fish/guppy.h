@@ -84,7 +84,6 @@ class Guppy_CS final : public Behaviour {
   void Meal(SceneObject& target);
   void GrowTo(int state);
   void Crown();
-  void Play(std::string_view clip);
   bool isRocky_ = false;     // the pre-named virtual guppy that hunts ultravores
   bool isTankBorn_ = false;  // "Guppy JR.": drops shells while still small
 };

@@ -23,19 +23,9 @@ bool IsPrey(const Guppy_CS* g) {
 }  // namespace
 
 void Oscar_CS::OnCreate() {
-  swim.Init(*this, SwimRow(SwimKind::Oscar));
-  FishStatus = fish_status::kIdle;
   FishState = 1;
-  swim.speed = swim.Row().initialSpeed;
-  HungryMeter = 25.0f;
-  GrowthMeter = 0;
-  HungryPoint = 23;
-  swim.isReachTargetSwimTo = true;
-  au = GetComponent<AudioSource>();
-  sceneManager_Adventure = FindObject<SceneManager_Adventure>();
+  StartHunter(*this, SwimKind::Oscar);
   isJohnnyV_ = Object().name == "Johnny V(Clone)";
-  swim.BeginChangeSpeed();
-  if (swim.Position().y > tank_lines::kEntryLine) Play(fx_splash);
 }
 
 void Oscar_CS::FixedStep() {
@@ -71,14 +61,7 @@ void Oscar_CS::SeekingFood() {
       return;
     }
   }
-  const float dt = Time::FixedDelta();
-  isSeekingFood = true;
-  swim.isReachTargetSwimTo = false;
-  swim.speed = Random::Range(0.8f, 1.2f);
-  swim.MoveTarget = prey->transform.Position().xy();
-  swim.SetSwimSpeed(swim.speed * swim.Row().animFactor);
-  swim.Glide(swim.MoveTarget, swim.speed, dt);
-  swim.CheckForRotation(swim.MoveTarget);
+  ChaseStep(*this, prey->transform.Position().xy(), Time::FixedDelta());
   const float d = swim.DistanceTo(swim.MoveTarget);
   const bool turning = swim.IsTurning();
   Animator* a = swim.anim.Get();
@@ -87,7 +70,7 @@ void Oscar_CS::SeekingFood() {
     a->Play("oscar_eat");
   }
   if (d < kSwallowRange && !turning) {
-    Play(fx_chomp);
+    PlayFishSound(*this, fx_chomp);
     if (a) a->SetBool("isEating", false);
     // Swallowed whole: no corpse, nothing to revive.
     Destroy(prey);
@@ -99,9 +82,7 @@ void Oscar_CS::SeekingFood() {
 }
 
 void Oscar_CS::ResetVariable() {
-  seekingFoodObject = nullptr;
-  isSeekingFood = false;
-  swim.isReachTargetSwimTo = true;
+  StopChase(*this);
   if (Animator* a = swim.anim.Get()) a->SetBool("isEating", false);
 }
 
@@ -118,27 +99,13 @@ void Oscar_CS::DropMoney() {
   }
 }
 
-void Oscar_CS::Death() {
-  if (!Object().CompareTag("DeathFish")) Object().SetTag("DeathFish");
-  swim.SinkThenFade(Time::FixedDelta());
-}
+void Oscar_CS::Death() { DieAndSink(*this); }
 
-void Oscar_CS::Starved() {
-  if (Animator* a = swim.anim.Get()) a->Play("oscar_die");
-  Play(fx_die);
-}
+void Oscar_CS::Starved() { ShowStarved(*this, "oscar_die"); }
 
 void Oscar_CS::Revive() {
   Object().SetTag("Fish");
-  FishStatus = fish_status::kHungry;
-  HungryMeter = kRevivedMeter;
-  if (Animator* a = swim.anim.Get()) a->Play("oscar");
-  swim.CancelFadeOut();
-  if (SpriteRenderer* r = swim.renderer.Get()) r->color = UntintedColor();
-}
-
-void Oscar_CS::Play(std::string_view clip) {
-  if (AudioSource* s = au.Get()) s->PlayOneShot(clip);
+  ReviveFish(*this, "oscar");
 }
 
 }  // namespace aq

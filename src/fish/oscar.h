@@ -60,7 +60,6 @@ class Oscar_CS final : public Behaviour {
   void Starved();
 
  private:
-  void Play(std::string_view clip);
   bool isJohnnyV_ = false;
 };
 

@@ -34,7 +34,7 @@ void StarCatcher_CS::OnCreate() {
   sceneManager_Adventure = FindObject<SceneManager_Adventure>();
   au = GetComponent<AudioSource>();
   FishStatus = fish_status::kIdle;
-  if (swim.Position().y > tank_lines::kEntryLine) Play(fx_splash);
+  if (swim.Position().y > tank_lines::kEntryLine) PlayFishSound(*this, fx_splash);
 }
 
 void StarCatcher_CS::FixedStep() {
@@ -44,23 +44,7 @@ void StarCatcher_CS::FixedStep() {
     swim.Glide({p.x, kFloorY}, kSettleSpeed, dt);
     if (swim.Position().y <= kFloorY) FishStatus = fish_status::kIdle;
   }
-  HungerCycle(*this, dt);
-  switch (FishStatus) {
-    case fish_status::kDead:
-      Death();
-      break;
-    case fish_status::kHungry:
-      if (!seekingObject) GetClosestObject();
-      if (seekingObject) SeekingObject();
-      if (!seekingObject) {
-        DoSwim();
-        if (isSeekingObject) ResetVariable();
-      }
-      break;
-    default:
-      DoSwim();
-      break;
-  }
+  CrawlerStep(*this, dt);
 }
 
 void StarCatcher_CS::GetClosestObject() {
@@ -109,7 +93,7 @@ void StarCatcher_CS::OnTriggerEnter(Collider& other) {
 void StarCatcher_CS::Catch(SceneObject& star, const Template* toss) {
   Destroy(&star);
   HungryMeter = static_cast<float>(FedMeter());
-  Play(fx_toss);
+  PlayFishSound(*this, fx_toss);
   if (toss) {
     SceneObject* point = Object().transform.Find("TossPoint");
     const Vec3 at = point ? point->transform.Position() : GetTransform().Position();
@@ -131,10 +115,7 @@ void StarCatcher_CS::Death() {
   swim.FadeWhileSinking(Time::FixedDelta(), 0.5f, 0.1f, 2.0);
 }
 
-void StarCatcher_CS::Starved() {
-  if (Animator* a = swim.anim.Get()) a->Play("starcatcher_die");
-  Play(fx_die);
-}
+void StarCatcher_CS::Starved() { ShowStarved(*this, "starcatcher_die"); }
 
 void StarCatcher_CS::Revive() {
   Object().SetTag("Fish");
@@ -142,10 +123,6 @@ void StarCatcher_CS::Revive() {
   HungryMeter = kRevivedMeter;
   swim.CancelFadeOut();
   if (SpriteRenderer* r = swim.renderer.Get()) r->color = UntintedColor();
-}
-
-void StarCatcher_CS::Play(std::string_view clip) {
-  if (AudioSource* s = au.Get()) s->PlayOneShot(clip);
 }
 
 }  // namespace aq

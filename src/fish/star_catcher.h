@@ -57,7 +57,6 @@ class StarCatcher_CS final : public Behaviour {
 
  private:
   void Catch(SceneObject& star, const Template* toss);
-  void Play(std::string_view clip);
 };
 
 }  // namespace aq

@@ -18,18 +18,8 @@ bool IsPrey(const Oscar_CS* o) { return !o->IsDestroyed() && !o->Object().Compar
 }  // namespace
 
 void Ultravore_CS::OnCreate() {
-  swim.Init(*this, SwimRow(SwimKind::Ultravore));
-  FishStatus = fish_status::kIdle;
   FishState = 1;
-  swim.speed = swim.Row().initialSpeed;
-  HungryMeter = 25.0f;
-  GrowthMeter = 0;
-  HungryPoint = 23;
-  swim.isReachTargetSwimTo = true;
-  au = GetComponent<AudioSource>();
-  sceneManager_Adventure = FindObject<SceneManager_Adventure>();
-  swim.BeginChangeSpeed();
-  if (swim.Position().y > tank_lines::kEntryLine) Play(fx_splash);
+  StartHunter(*this, SwimKind::Ultravore);
 }
 
 void Ultravore_CS::FixedStep() {
@@ -54,17 +44,10 @@ void Ultravore_CS::SeekingFood() {
     ResetVariable();
     return;
   }
-  const float dt = Time::FixedDelta();
-  isSeekingFood = true;
-  swim.isReachTargetSwimTo = false;
-  swim.speed = Random::Range(0.8f, 1.2f);
-  swim.MoveTarget = prey->transform.Position().xy();
-  swim.SetSwimSpeed(swim.speed * swim.Row().animFactor);
-  swim.Glide(swim.MoveTarget, swim.speed, dt);
-  swim.CheckForRotation(swim.MoveTarget);
+  ChaseStep(*this, prey->transform.Position().xy(), Time::FixedDelta());
   if (swim.DistanceTo(swim.MoveTarget) < kSwallowRange && !swim.IsTurning()) {
     if (Animator* a = swim.anim.Get()) a->Play("ultravore_eat");
-    Play(fx_chomp);
+    PlayFishSound(*this, fx_chomp);
     Destroy(prey);
     HungryMeter = kFedMeter;
     swim.turnChance = -10.0f;
@@ -73,11 +56,7 @@ void Ultravore_CS::SeekingFood() {
   }
 }
 
-void Ultravore_CS::ResetVariable() {
-  seekingFoodObject = nullptr;
-  isSeekingFood = false;
-  swim.isReachTargetSwimTo = true;
-}
+void Ultravore_CS::ResetVariable() { StopChase(*this); }
 
 void Ultravore_CS::DropMoney() {
   const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
@@ -95,21 +74,10 @@ void Ultravore_CS::DropMoney() {
 void Ultravore_CS::Death() { swim.SinkThenFade(Time::FixedDelta()); }
 
 void Ultravore_CS::Starved() {
-  if (Animator* a = swim.anim.Get()) a->Play("ultravore_die");
-  Play(fx_die);
+  ShowStarved(*this, "ultravore_die");
   fish_links::NotifyReviver(Object());
 }
 
-void Ultravore_CS::Revive() {
-  FishStatus = fish_status::kHungry;
-  HungryMeter = kRevivedMeter;
-  if (Animator* a = swim.anim.Get()) a->Play("ultravore");
-  swim.CancelFadeOut();
-  if (SpriteRenderer* r = swim.renderer.Get()) r->color = UntintedColor();
-}
-
-void Ultravore_CS::Play(std::string_view clip) {
-  if (AudioSource* s = au.Get()) s->PlayOneShot(clip);
-}
+void Ultravore_CS::Revive() { ReviveFish(*this, "ultravore"); }
 
 }  // namespace aq

@@ -58,8 +58,6 @@ class Ultravore_CS final : public Behaviour {
   Color UntintedColor() const { return Color::White(); }
   void Starved();
 
- private:
-  void Play(std::string_view clip);
 };
 
 }  // namespace aq
