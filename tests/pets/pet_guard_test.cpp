@@ -208,7 +208,9 @@ TEST_F(PetGuard, RhubarbTossesATouchingFishUpUnlessInTheBossRoom) {
     fish.SetTag("Fish");
     fish.transform.SetPosition(Vec3(r->swim.Position()));
     StepPhysics(1);
-    if (!c.bossRoom) EXPECT_TRUE(r->IsTossing(fish));
+    if (!c.bossRoom) {
+      EXPECT_TRUE(r->IsTossing(fish));
+    }
     if (c.removed) Destroy(&r->Object());
     const float y0 = fish.transform.Position().y;
     StepPhysics(60);

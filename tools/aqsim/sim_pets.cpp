@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/scene.h"
+#include "shell/game_manager.h"
 
 namespace aq::sim {
 
@@ -26,8 +27,17 @@ bool ParsePetList(const std::string& text, std::vector<std::string>& out, std::s
 
 void PlacePets(const std::vector<std::string>& pets) {
   if (pets.empty() || Scenes::ActiveName().rfind("Adventure_Tank", 0) != 0) return;
-  for (const std::string& name : pets)
-    if (Templates::Find(name)) Instantiate(name);
+  // The game manager's slots hold them too, as the pet selection leaves them: what reads the
+  // chosen pets (slow coins, the next tank) sees the same choice as the tank.
+  GameManager* gm = GameManager::Find();
+  if (gm) gm->pets = {};
+  size_t slot = 0;
+  for (const std::string& name : pets) {
+    const Template* t = Templates::Find(name);
+    if (!t) continue;
+    Instantiate(name);
+    if (gm && slot < gm->pets.size()) gm->pets[slot++] = t;
+  }
 }
 
 }  // namespace aq::sim
