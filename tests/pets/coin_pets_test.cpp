@@ -44,13 +44,18 @@ TEST_F(CoinPets, CollectorsTakeCoinsAsATapWould) {
     StepPhysics(1);
     SceneObject* pet = PetObject(c.pet);
     const Vec2 p = pet->transform.Position().xy();
-    Money_CS& coin = StillCoin({std::clamp(p.x + c.offset.x, -2.5f, 2.5f), p.y + c.offset.y});
+    Money_CS& placed = StillCoin({std::clamp(p.x + c.offset.x, -2.5f, 2.5f), p.y + c.offset.y});
+    const Ref<Money_CS> coin = &placed;  // a collected coin is removed once it arrives
+    const int value = placed.MoneyValue;
     const int money = tank.money;
     const long long before = pet_tally::Run().coins;
     StepSeconds(4.0);
-    EXPECT_EQ(coin.Clicked, c.taken) << c.pet << " " << c.offset.y;
+    const bool clicked = coin ? coin->Clicked : true;
+    EXPECT_EQ(clicked, c.taken) << c.pet << " " << c.offset.y;
     EXPECT_EQ(pet_tally::Run().coins - before, c.taken ? 1 : 0) << c.pet;
-    if (c.taken) EXPECT_EQ(tank.money, money + coin.MoneyValue) << c.pet;
+    if (c.taken) {
+      EXPECT_EQ(tank.money, money + value) << c.pet;
+    }
   }
 }
 
@@ -65,9 +70,9 @@ TEST_F(CoinPets, TwoPetsOnOneCoinInOneStepPayItOnce) {
   clyde->transform.SetPosition(Vec3(at));
   const long long before = pet_tally::Run().coins;
   const int money = tank.money;
-  Money_CS& coin = StillCoin(at);
+  const Ref<Money_CS> coin = &StillCoin(at);
   StepSeconds(3.0);
-  EXPECT_TRUE(coin.Clicked || !coin.Object().ActiveInHierarchy());
+  EXPECT_TRUE(!coin || coin->Clicked || !coin->Object().ActiveInHierarchy());
   EXPECT_EQ(pet_tally::Run().coins - before, 1);
   EXPECT_EQ(tank.money, money + 15);
   EXPECT_EQ(stinky->GetComponent<Stinky_CS>()->seekingObject.Get(), nullptr);

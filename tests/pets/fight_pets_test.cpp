@@ -99,6 +99,7 @@ TEST_F(FightPets, ABiteOnAnAlienThatDiesTheSameStepCountsNothingAndEndsTheChase)
   StepPhysics(2);
   auto* itchy = PetObject("itchy")->GetComponent<Itchy_CS>();
   Alien_CS& alien = StillAlien(itchy->swim.Position() + Vec2{0.4f, 0.2f}, 20);
+  const Ref<SceneObject> gone = &alien.Object();  // a dead alien is removed after its fall
   for (int i = 0; i < 300 && !itchy->isAttacking; ++i) StepPhysics(1);
   ASSERT_TRUE(itchy->isAttacking);
   // The first bite took its last 20: a dying alien is bitten on, but nothing more is counted.
@@ -108,8 +109,7 @@ TEST_F(FightPets, ABiteOnAnAlienThatDiesTheSameStepCountsNothingAndEndsTheChase)
   StepSeconds(1.0);
   EXPECT_EQ(Damage(), before);
   // Removed: the chase ends in the next step, nothing points at it and the bites stop.
-  Ref<SceneObject> gone = &alien.Object();
-  Destroy(gone.Get());
+  if (SceneObject* o = gone.Get()) Destroy(o);
   StepPhysics(1);
   EXPECT_EQ(itchy->seekingTargetObject.Get(), nullptr);
   EXPECT_FALSE(itchy->isAttacking);
