@@ -60,8 +60,12 @@ TEST_P(AlienGameOverStates, AFishlessTankSaysWhetherTheShopCanStillHelp) {
   EXPECT_EQ(Shown("Hint_NoFish"), GetParam().state == State::NoFish);
   EXPECT_EQ(Shown("Panel_GameOver"), GetParam().state == State::GameOver);
   EXPECT_EQ(PlayedCount("fx_gameover"), GetParam().state == State::GameOver ? 1 : 0);
-  if (GetParam().state == State::NoFish) EXPECT_EQ(KeyOf("Hint_NoFish", "Text"), GetParam().says);
-  if (GetParam().state == State::GameOver) EXPECT_EQ(KeyOf("Panel_GameOver", "Body"), GetParam().says);
+  if (GetParam().state == State::NoFish) {
+    EXPECT_EQ(KeyOf("Hint_NoFish", "Text"), GetParam().says);
+  }
+  if (GetParam().state == State::GameOver) {
+    EXPECT_EQ(KeyOf("Panel_GameOver", "Body"), GetParam().says);
+  }
   EXPECT_EQ(Time::Scale(), 1.0f) << "the tank keeps running: a coin may still turn up";
 }
 

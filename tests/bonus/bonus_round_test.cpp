@@ -266,14 +266,18 @@ TEST_F(BonusRound, BuyingWritesTheBalanceAndTheUnlockTogether) {
     r.BuyBonusPet();
     EXPECT_EQ(Prefs::GetInt(kShells), c.left) << c.shells;
     const bool bought = !c.unlocks.empty();
-    if (bought) EXPECT_EQ(Prefs::GetInt(c.unlocks), 1);
+    if (bought) {
+      EXPECT_EQ(Prefs::GetInt(c.unlocks), 1);
+    }
     EXPECT_EQ(Shown(r.ShellWindow), !bought);
     EXPECT_EQ(Shown(r.BonusPetButtons[size_t(state)]), !bought);
     EXPECT_EQ(Shown(r.BonusPetCharacters[size_t(state)]), bought);
     EXPECT_EQ(PlayedCount("fx_buy"), bought ? 1 : 0);
     // The buy button is lit only while the balance covers the offer.
     for (const Ref<Button>& b : r.BuyButtons)
-      if (b && b->Object().ActiveInHierarchy()) EXPECT_EQ(b->interactable, c.shells >= r.BonusPetPrice && !bought);
+      if (b && b->Object().ActiveInHierarchy()) {
+        EXPECT_EQ(b->interactable, c.shells >= r.BonusPetPrice && !bought);
+      }
   }
 }
 

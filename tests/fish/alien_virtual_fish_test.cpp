@@ -44,7 +44,9 @@ TEST_F(AlienVirtualFishTest, ASmallSylvesterIsRebuiltBigFromItsStoredGrowth) {
     EXPECT_EQ(a.FishState, c.state) << c.growth;
     EXPECT_EQ(Shown(a), c.state) << c.growth;
     EXPECT_EQ(a.FoodType, c.food) << c.growth;
-    if (c.state == 2) EXPECT_EQ(a.FishShellPrefab, a.ShellPrefabs[Alien_VirtualFish_CS::kBigShell]);
+    if (c.state == 2) {
+      EXPECT_EQ(a.FishShellPrefab, a.ShellPrefabs[Alien_VirtualFish_CS::kBigShell]);
+    }
   }
 }
 

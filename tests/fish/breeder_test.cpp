@@ -172,7 +172,9 @@ TEST_F(FishBreederTest, WithATankBornGuppyAlreadyHomeOrEveryRecordTakenOnlyPlain
     StepFor(30.1);
     EXPECT_EQ(Babies(), 2) << c.what << ": again 30 s later";
     for (int n = 2; n <= kVirtualFishRecords; ++n)
-      if (!c.full && n != 7) EXPECT_TRUE(Prefs::GetString(VirtualFishKey(n, "name")).empty()) << c.what << " " << n;
+      if (!c.full && n != 7) {
+        EXPECT_TRUE(Prefs::GetString(VirtualFishKey(n, "name")).empty()) << c.what << " " << n;
+      }
     Destroy(&b.Object());
     for (Guppy_CS* g : FindAll<Guppy_CS>()) Destroy(&g->Object());
     StepPhysics(1);

@@ -40,7 +40,9 @@ TEST_F(FishTraitsTest, OnlyTheFiveTraitNamesAttachATraitObjectUnderTheFish) {
     Guppy_CS& g = SpawnFish({0, 0}, "virtual_guppy");
     SceneObject* t = AttachFishTrait(g.Object(), c.attribute);
     EXPECT_EQ(t != nullptr, c.attaches) << c.attribute;
-    if (t) EXPECT_EQ(t->Parent(), &g.Object()) << c.attribute;
+    if (t) {
+      EXPECT_EQ(t->Parent(), &g.Object()) << c.attribute;
+    }
   }
 }
 

@@ -33,9 +33,13 @@ TEST_F(FishStartingFishTest, EveryTankOfTheFirstThreeWorldsStartsWithGuppiesAndW
       const bool breeder = f.templateName == fish_templates::kBreeder;
       guppies += guppy;
       breeders += breeder;
-      if (guppy) EXPECT_EQ(f.sceneName, fish_templates::kInitialGuppy) << row.scene;
+      if (guppy) {
+        EXPECT_EQ(f.sceneName, fish_templates::kInitialGuppy) << row.scene;
+      }
       // The reviver pet knows a starting breeder by this name.
-      if (breeder) EXPECT_EQ(f.sceneName, "breeder (Initial)") << row.scene;
+      if (breeder) {
+        EXPECT_EQ(f.sceneName, "breeder (Initial)") << row.scene;
+      }
       if (guppy || breeder) {
         EXPECT_LE(std::fabs(f.position.x), 3.14f) << row.scene;
         EXPECT_LE(f.position.y, 1.25f) << row.scene;

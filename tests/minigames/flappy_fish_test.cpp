@@ -97,7 +97,9 @@ TEST_F(FlappyFish, ThroughTheGapScoresAndAPillarEndsTheGame) {
     GameControl* g = GameControl::Instance();
     EXPECT_EQ(g->score, c.score) << c.gapOffset;
     EXPECT_EQ(g->gameOver, c.over) << c.gapOffset;
-    if (c.score) EXPECT_EQ(g->scoreText->text, "Score: 1");
+    if (c.score) {
+      EXPECT_EQ(g->scoreText->text, "Score: 1");
+    }
   }
 }
 
@@ -109,14 +111,18 @@ TEST_F(FlappyFish, TheBestScore) {
     if (c.stored) Prefs::SetInt(kFlappyFishBest, *c.stored);
     SceneManager_FlappyFish& s = Enter();
     EXPECT_EQ(s.TextBest->Object().ActiveSelf(), c.stored.has_value());
-    if (c.stored) EXPECT_EQ(s.TextBest->text, "BEST: " + std::to_string(*c.stored));
+    if (c.stored) {
+      EXPECT_EQ(s.TextBest->text, "BEST: " + std::to_string(*c.stored));
+    }
     Start();
     for (int i = 0; i < c.score; ++i) GameControl::Instance()->BirdScored();
     Crash();
     StepSeconds(0.6);
     EXPECT_TRUE(GameControl::Instance()->gameOvertext->ActiveSelf());
     EXPECT_EQ(Prefs::HasKey(kFlappyFishBest), c.after.has_value()) << c.score;
-    if (c.after) EXPECT_EQ(Prefs::GetInt(kFlappyFishBest), *c.after) << c.score;
+    if (c.after) {
+      EXPECT_EQ(Prefs::GetInt(kFlappyFishBest), *c.after) << c.score;
+    }
     GameControl::Instance()->BirdScored();  // after the end nothing counts
     EXPECT_EQ(GameControl::Instance()->score, c.score);
   }

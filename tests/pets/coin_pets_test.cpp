@@ -143,7 +143,9 @@ TEST_F(CoinPets, NimbusKnocksFallingCoinsAndFoodBackUpIntoTheWater) {
     }
     EXPECT_TRUE(rose) << kind << ": never knocked up";
     EXPECT_LT(highest, Money_CS::kWaterLine) << kind << ": thrown out of the water";
-    if (auto* m = piece ? piece->GetComponent<Money_CS>() : nullptr) EXPECT_FALSE(m->Clicked);
+    if (auto* m = piece ? piece->GetComponent<Money_CS>() : nullptr) {
+      EXPECT_FALSE(m->Clicked);
+    }
   }
 }
 

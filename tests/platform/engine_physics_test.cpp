@@ -346,7 +346,9 @@ TEST_P(EnginePhysicsFilter, PairsMeetOnlyWhereBothMasksAgree) {
   StepPhysics(3);
   const std::vector<std::string> heard = f.trigger ? Hooks(a).triggers : Hooks(a).collisions;
   EXPECT_EQ(heard, f.meet ? std::vector<std::string>{"b"} : std::vector<std::string>{});
-  if (!f.trigger) EXPECT_EQ(a.transform.Position().x < -0.01f, f.meet) << "only a contact pushes them apart";
+  if (!f.trigger) {
+    EXPECT_EQ(a.transform.Position().x < -0.01f, f.meet) << "only a contact pushes them apart";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EnginePhysicsFilter,

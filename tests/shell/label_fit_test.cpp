@@ -33,7 +33,9 @@ class LabelFit : public ShellTest {
         EXPECT_LE(EstimateTextWidth(LineOf(label->text, n), label->fontSize), box.w + 0.5f) << where;
       if (!loc->fitWidth) continue;
       EXPECT_GE(label->fontSize, kFitFloor * loc->BaseFontSize() - 0.01f) << where << " shrinks too far";
-      if (lines > 1) EXPECT_LE(lines * kLineHeight * label->fontSize, box.h + 1.0f) << where << " is too tall";
+      if (lines > 1) {
+        EXPECT_LE(lines * kLineHeight * label->fontSize, box.h + 1.0f) << where << " is too tall";
+      }
     }
     EXPECT_GT(measured, 0) << screen;
   }

@@ -223,7 +223,9 @@ TEST_F(StoreModelTest, TheFirstGuppyNamedSantaComesFromTheNorthPole) {
     ASSERT_GT(record, 0) << c.name;
     EXPECT_EQ(Record(record, "home") == "North Pole", c.santa) << c.name;
     EXPECT_EQ(Prefs::GetInt(VirtualFishKey(record, "prefab")), c.santa ? 1 : 0) << c.name;
-    if (c.santa) EXPECT_EQ(Record(record, "notes"), kSantaNotes);
+    if (c.santa) {
+      EXPECT_EQ(Record(record, "notes"), kSantaNotes);
+    }
   }
 }
 
@@ -333,7 +335,9 @@ TEST_F(StoreModelTest, EveryStoreDescriptionHasItsTextInEveryLanguage) {
     for (const char* lang : {"en", "ja", "ko", "th", "vi", "es"}) {
       const std::string text = TrIn(lang, key);
       EXPECT_FALSE(text.empty() || text == key) << lang << " " << key;
-      if (std::string_view(lang) != "en") EXPECT_NE(text, TrIn("en", key)) << lang << " " << key;
+      if (std::string_view(lang) != "en") {
+        EXPECT_NE(text, TrIn("en", key)) << lang << " " << key;
+      }
     }
   EXPECT_EQ(TrIn("en", StoreSpecialDescription("Invisible", "")), "You\u2019ve never seen a fish like this!");
   EXPECT_EQ(TrIn("en", StoreSpecialDescription("Forwardly Challenged", "")),
