@@ -1,4 +1,4 @@
-// The money droppers and the special pets: Vert, Shrapnel, Nostradamus, Blip and Presto.
+// The money droppers and the magic pets: Vert, Shrapnel, Nostradamus, Blip and Presto.
 #include "aliens/alien_cs.h"
 #include "pet_test.h"
 #include "pets/special/blip.h"
@@ -14,7 +14,7 @@
 namespace aq::test {
 namespace {
 
-class PetSpecial : public PetTest {
+class PetMagic : public PetTest {
  protected:
   template <class T>
   T* Pet(const std::string& name) {
@@ -32,7 +32,7 @@ class PetSpecial : public PetTest {
   }
 };
 
-TEST_F(PetSpecial, VertDropsGoldInTanksAndGoldShellsInTheVirtualTankMoreSlowly) {
+TEST_F(PetMagic, VertDropsGoldInTanksAndGoldShellsInTheVirtualTankMoreSlowly) {
   const struct {
     bool virtualTank;
     int lo, hi;
@@ -53,7 +53,7 @@ TEST_F(PetSpecial, VertDropsGoldInTanksAndGoldShellsInTheVirtualTankMoreSlowly) 
   }
 }
 
-TEST_F(PetSpecial, ShrapnelBombIsWorthFiveShellsOnlyInTheVirtualTank) {
+TEST_F(PetMagic, ShrapnelBombIsWorthFiveShellsOnlyInTheVirtualTank) {
   const int templateValue = [] {
     SceneObject* probe = Instantiate("bomb");
     const int v = probe->GetComponent<Money_CS>()->MoneyValue;
@@ -73,7 +73,7 @@ TEST_F(PetSpecial, ShrapnelBombIsWorthFiveShellsOnlyInTheVirtualTank) {
   }
 }
 
-TEST_F(PetSpecial, NostradamusSlowNeverOutlivesItsFiveSeconds) {
+TEST_F(PetMagic, NostradamusSlowNeverOutlivesItsFiveSeconds) {
   // A fight's first sneeze comes 1 s in and slows for 5 s.
   const struct {
     const char* what;
@@ -106,7 +106,7 @@ TEST_F(PetSpecial, NostradamusSlowNeverOutlivesItsFiveSeconds) {
   }
 }
 
-TEST_F(PetSpecial, NostradamusSneezesOneSecondIntoEachFight) {
+TEST_F(PetMagic, NostradamusSneezesOneSecondIntoEachFight) {
   SceneManager_Adventure& tank = EnterTank({"nostradamus"});
   ClearCreatures();
   auto* n = Pet<Nostradamus_CS>("nostradamus");
@@ -130,7 +130,7 @@ TEST_F(PetSpecial, NostradamusSneezesOneSecondIntoEachFight) {
   }
 }
 
-TEST_F(PetSpecial, BlipOpensTheShopAfterFiveSecondsWhereItMay) {
+TEST_F(PetMagic, BlipOpensTheShopAfterFiveSecondsWhereItMay) {
   const struct {
     const char* tank;
     bool challenge;
@@ -163,7 +163,7 @@ TEST_F(PetSpecial, BlipOpensTheShopAfterFiveSecondsWhereItMay) {
   }
 }
 
-TEST_F(PetSpecial, BlipOnlySwimsInTheBossRoomAndTheVirtualTank) {
+TEST_F(PetMagic, BlipOnlySwimsInTheBossRoomAndTheVirtualTank) {
   for (const char* scene : {"Adventure_Tank_BossRoom", "10_Virtual Tank"}) {
     SCOPED_TRACE(scene);
     if (!Scenes::Find(scene)) continue;  // the virtual tank comes with its own work
@@ -181,7 +181,7 @@ TEST_F(PetSpecial, BlipOnlySwimsInTheBossRoomAndTheVirtualTank) {
   }
 }
 
-TEST_F(PetSpecial, PrestoMenuPausesOnceAndTurnsIntoThePetPicked) {
+TEST_F(PetMagic, PrestoMenuPausesOnceAndTurnsIntoThePetPicked) {
   EnterTank({"stinky", "presto"});
   ClearCreatures();
   auto* p = Pet<Presto_CS>("presto");
@@ -223,7 +223,7 @@ TEST_F(PetSpecial, PrestoMenuPausesOnceAndTurnsIntoThePetPicked) {
   EXPECT_EQ(p->currentPet->transform.Position().xy(), pet);
 }
 
-TEST_F(PetSpecial, PrestoIgnoresTapsWhileTheGameIsPaused) {
+TEST_F(PetMagic, PrestoIgnoresTapsWhileTheGameIsPaused) {
   EnterTank({"presto"});
   ClearCreatures();
   auto* p = Pet<Presto_CS>("presto");
