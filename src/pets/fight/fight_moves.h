@@ -21,5 +21,17 @@ void PlayMark(std::string_view clip, Vec2 at, double seconds);
 // The bite mark on what was bitten.
 void BiteMark(const SceneObject& target);
 
+// A biting pet back to wandering: no target, no bite pending, standing still.
+template <class Pet>
+void StopFight(Pet& pet, float wanderSpeed) {
+  pet.seekingTargetObject = nullptr;
+  pet.isSeekingFood = false;
+  pet.swim.isReachTargetSwimTo = true;
+  pet.isAttacking = false;
+  pet.swim.speed = wanderSpeed;
+  pet.CancelInvoke("Attack");
+  if (auto* b = pet.rb.Get()) b->SetVelocity({});
+}
+
 }  // namespace fight_moves
 }  // namespace aq

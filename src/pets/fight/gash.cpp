@@ -108,14 +108,8 @@ void Gash_CS::GetClosestGuppy() {
 }
 
 void Gash_CS::ResetVariable() {
-  seekingTargetObject = nullptr;
   seekingGuppyObject = nullptr;
-  isSeekingFood = false;
-  swim.isReachTargetSwimTo = true;
-  isAttacking = false;
-  swim.speed = kWanderSpeed;
-  CancelInvoke("Attack");
-  if (Body* b = rb.Get()) b->SetVelocity({});
+  fight_moves::StopFight(*this, kWanderSpeed);
 }
 
 }  // namespace aq

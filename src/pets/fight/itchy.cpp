@@ -64,13 +64,7 @@ void Itchy_CS::Attack() {
 }
 
 void Itchy_CS::ResetVariable() {
-  seekingTargetObject = nullptr;
-  isSeekingFood = false;
-  swim.isReachTargetSwimTo = true;
-  isAttacking = false;
-  swim.speed = kWanderSpeed;
-  CancelInvoke("Attack");
-  if (Body* b = rb.Get()) b->SetVelocity({});
+  fight_moves::StopFight(*this, kWanderSpeed);
 }
 
 }  // namespace aq

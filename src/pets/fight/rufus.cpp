@@ -67,13 +67,7 @@ void Rufus_CS::Attack() {
 }
 
 void Rufus_CS::ResetVariable() {
-  seekingTargetObject = nullptr;
-  isSeekingFood = false;
-  swim.isReachTargetSwimTo = true;
-  isAttacking = false;
-  swim.speed = kWanderSpeed;
-  CancelInvoke("Attack");
-  if (Body* b = rb.Get()) b->SetVelocity({});
+  fight_moves::StopFight(*this, kWanderSpeed);
 }
 
 }  // namespace aq
