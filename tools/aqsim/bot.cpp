@@ -10,6 +10,8 @@ namespace aq::sim {
 Bot::Bot(const BotOptions& o) : rng_(o.seed ^ 0x6a09e667f3bcc909ULL) {
   tank_.buyEggs = o.buyEggs;
   vtank_.sellOne = o.sellFish;
+  vtank_.renameTo = o.renameTo;
+  menu_.goal = o.goal;
 }
 
 void Bot::Step(Engine& engine, double dt) {
@@ -25,6 +27,7 @@ void Bot::Step(Engine& engine, double dt) {
     bonus_.Reset();
     minigames_.Reset();
     vtank_.Reset();
+    menu_.Reset();
     tankClock_ = 0;
     inTank_ = false;
   }
@@ -32,6 +35,7 @@ void Bot::Step(Engine& engine, double dt) {
   BotTurn turn{view_, hand_, input, rng_, clock_, log};
   if (minigames_.Step(turn, dt)) return;
   if (vtank_.Step(turn)) return;
+  if (menu_.Step(turn, screens_)) return;
 
   if (view_.DimmerIndex()) {
     if (inTank_) tank_.Interrupt(turn);
@@ -73,6 +77,8 @@ std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
       {"bot.vt_coins_touched", std::to_string(vtank_.coinsTouched)},
       {"bot.vt_screens_opened", std::to_string(vtank_.screensOpened)},
       {"bot.vt_fish_sold", std::to_string(vtank_.fishSold)},
+      {"bot.vt_fish_renamed", std::to_string(vtank_.fishRenamed)},
+      {"bot.menu_presses", std::to_string(menu_.presses)},
       {"bot.shells_tapped", std::to_string(bonus_.shellsTapped)},
       {"bot.bonus_bought", std::to_string(bonus_.bonusBought)},
   };

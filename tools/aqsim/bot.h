@@ -11,6 +11,7 @@
 
 #include "aqsim/bot_bonus.h"
 #include "aqsim/bot_hand.h"
+#include "aqsim/bot_menu.h"
 #include "aqsim/bot_minigames.h"
 #include "aqsim/bot_screens.h"
 #include "aqsim/bot_tank.h"
@@ -28,6 +29,8 @@ struct BotOptions {
   uint64_t seed = 1;
   bool buyEggs = true;  // false: the bot never finishes a tank (soak runs stay in one tank)
   bool sellFish = false;  // in the virtual tank: sell one fish (it never sells unless asked)
+  std::string renameTo;   // in the virtual tank: give one fish this name (empty: it renames none)
+  BotGoal goal = BotGoal::Adventure;  // what it starts from the main menu
 };
 
 class Bot {
@@ -35,6 +38,8 @@ class Bot {
   explicit Bot(const BotOptions& options);
   // Looks at the frame the engine drew last and queues this frame's pointer events.
   void Step(Engine& engine, double dt);
+  // What it typed this frame, for the runner to deliver to the focused field.
+  std::vector<std::pair<char, std::string>> TakeEdits() { return hand_.TakeEdits(); }
   // The bot's own figures, printed at the end of a run.
   std::vector<std::pair<std::string, std::string>> Figures() const;
   // Where to write what the bot does and why (null: nowhere).
@@ -48,6 +53,7 @@ class Bot {
   BonusPlay bonus_;
   MinigamePlay minigames_;
   VirtualTankPlay vtank_;
+  MenuPlay menu_;
   Rng rng_;
   size_t scenesSeen_ = 0;
   double clock_ = 0;      // seconds the bot has watched

@@ -43,6 +43,7 @@ bool OnButton(const BotView& v, Vec2 screen) {
 void VirtualTankPlay::Reset() {
   visit_ = Visit::None;
   visitStep_ = 0;
+  renameStep_ = 0;
   known_ = false;
   nextAct_ = nextFeed_ = 0;
   nextVisit_ = -1;
@@ -162,6 +163,7 @@ void VirtualTankPlay::Manage(BotTurn& t) {
       return;
     }
   }
+  if (!renameTo.empty() && fishRenamed == 0 && visitStep_ >= 3 && Rename(t, top, grid)) return;
   for (const SeenButton* b : top)
     if (t.view.ButtonShows(*b, "icon_close")) {
       TapScreen(t, b->rect.Center().x, b->rect.Center().y);

@@ -6,11 +6,14 @@
 // fish or two in the grid and closes it, and pages the backdrops and closes without saving. It
 // never sells a fish unless asked to (sellOne).
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace aq::sim {
 
 struct BotTurn;
+struct SeenButton;
 
 class VirtualTankPlay {
  public:
@@ -19,6 +22,8 @@ class VirtualTankPlay {
   bool Step(BotTurn& t);
 
   bool sellOne = false;  // asked to sell: sells the first fish it looks at, once
+  std::string renameTo;  // asked to rename: gives the first fish it looks at this name, once
+  int fishRenamed = 0;
   int taps = 0, coinsTouched = 0, feeds = 0, screensOpened = 0, fishSold = 0;
 
  private:
@@ -28,6 +33,9 @@ class VirtualTankPlay {
   void Manage(BotTurn& t);
   void Settings(BotTurn& t);
   void TapScreen(BotTurn& t, float x, float y);
+  // The rename dialog, a step a call (bot_vtank_rename.cpp); false when it is done or gave up.
+  bool Rename(BotTurn& t, const std::vector<const SeenButton*>& top, std::pair<int, int> grid);
+  int renameStep_ = 0;
 
   Visit visit_ = Visit::None;
   bool known_ = false;

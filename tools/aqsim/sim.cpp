@@ -22,6 +22,8 @@
 #include "platform/prefs.h"
 #include "platform/session_record.h"
 #include "platform/sim_hooks.h"
+#include "platform/ui.h"
+#include "platform/world.h"
 
 #ifdef __linux__
 #include <unistd.h>
@@ -100,6 +102,23 @@ long ResidentKb() {
   return 0;
 }
 
+// Typing into the focused field, as the window's keyboard handling does: text, backspace, enter.
+void DeliverEdit(char kind, const std::string& text, InputRouter& input) {
+  TextInput* field = FocusedTextInput();
+  if (!field) return;
+  bool live = false;
+  for (TextInput* t : FindAll<TextInput>()) live |= t == field;
+  if (!live) return;
+  if (kind == 't') {
+    field->Insert(text);
+    input.textInput.Fire(text);
+  } else if (text == "backspace") {
+    field->Backspace();
+  } else if (text == "enter" || text == "escape") {
+    field->EndEdit();
+  }
+}
+
 }  // namespace
 
 ValueKind ClassifyValue(const std::string& v) {
@@ -162,6 +181,11 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       if (Locales::IndexOf(o.locale) < 0) return error = "--locale: unknown locale " + Echo(o.locale) + " (en, ja, ko, th, vi, es)", std::nullopt;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--bot-goal") {
+      if (!need(o.botGoal)) return std::nullopt;
+      if (!ParseBotGoal(o.botGoal))
+        return error = "--bot-goal: " + Echo(o.botGoal) + " is not adventure, challenge, virtual-tank, flappy or fishing",
+               std::nullopt;
     } else if (a == "--keep-tank") {
       o.keepTank = true;
     } else if (a == "--pets") {
@@ -217,11 +241,12 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
   }
   if (sizeGiven && o.shotPath.empty()) return error = "--size needs --shot FILE.png", std::nullopt;
   if (o.keepTank && !o.autoplay) return error = "--keep-tank needs --autoplay", std::nullopt;
+  if (!o.botGoal.empty() && !o.autoplay) return error = "--bot-goal needs --autoplay", std::nullopt;
   if (!o.replayPath.empty()) {
     // A replay starts as its recording did and runs as long; nothing else may steer it.
     for (const std::string& a : args)
       if (a == "--scene" || a == "--seconds" || a == "--seed" || a == "--prefs" || a == "--set" || a == "--locale" ||
-          a == "--autoplay" || a == "--keep-tank" || a == "--until-scene" || a == "--until-pref" || a == "--tap" ||
+          a == "--autoplay" || a == "--keep-tank" || a == "--bot-goal" || a == "--until-scene" || a == "--until-pref" || a == "--tap" ||
           a == "--size" || a == "--record" || a == "--pets" || a == "--now")
         return error = "--replay takes its start from the file; " + a + " cannot go with it", std::nullopt;
   }
@@ -369,7 +394,11 @@ int Run(const Options& given, std::ostream& out, std::ostream& err) {
   std::optional<Bot> bot;
   if (o.autoplay) {
     const char* sell = std::getenv("AQSIM_BOT_SELL");
-    bot.emplace(BotOptions{o.seed, !o.keepTank, sell && *sell == '1'});
+    const char* rename = std::getenv("AQSIM_BOT_RENAME");
+    BotOptions bo{o.seed, !o.keepTank, sell && *sell == '1'};
+    if (rename) bo.renameTo = rename;
+    if (!o.botGoal.empty()) bo.goal = *ParseBotGoal(o.botGoal);
+    bot.emplace(bo);
     // Tuning aid: the bot says what it buys and why.
     if (const char* v = std::getenv("AQSIM_BOT_LOG"); v && *v == '1') bot->log = &err;
   }
@@ -393,8 +422,22 @@ int Run(const Options& given, std::ostream& out, std::ostream& err) {
       }
     }
     if (o.now) SetFakeNow(o.now->AddSeconds(static_cast<int64_t>(now)));
-    if (bot) bot->Step(engine, kDt);
-    if (player) player->TakeFrame(engine.GetClock().frame + 1, engine.Input());
+    if (bot) {
+      bot->Step(engine, kDt);
+      for (auto& [kind, text] : bot->TakeEdits()) {
+        DeliverEdit(kind, text, engine.Input());
+        if (recorder.IsOpen()) {
+          SessionEvent e;
+          e.frame = engine.GetClock().frame + 1;
+          e.kind = static_cast<SessionEvent::Kind>(kind);
+          e.text = text;
+          recorder.Add(e);
+        }
+      }
+    }
+    if (player)
+      for (const SessionEvent& e : player->TakeFrame(engine.GetClock().frame + 1, engine.Input()))
+        if (e.kind == SessionEvent::Text || e.kind == SessionEvent::Key) DeliverEdit(static_cast<char>(e.kind), e.text, engine.Input());
     engine.RunFrame(kDt);
     if (traceFrames && (frame + 1) % traceFrames == 0)
       out << "trace: t=" << std::llround((frame + 1) * kDt) << " objects=" << engine.AllObjects().size()

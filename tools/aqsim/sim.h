@@ -23,6 +23,7 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> sets;
   std::string locale;
   bool autoplay = false;
+  std::string botGoal;  // with --autoplay: what the bot starts from the main menu (empty: the adventure)
   bool keepTank = false;  // with --autoplay: never buy the egg, so the bot stays in its tank
   double traceEvery = 0;  // > 0: a line of live objects and memory every so many simulated seconds
   std::string untilScene;
