@@ -24,6 +24,8 @@ expect_rc 2 --now garbage
 expect_rc 2 --now "2/30/2027 9:00:00 AM"
 expect_rc 2 --autoplay --trace 0
 expect_rc 2 --autoplay --trace soon
+expect_rc 2 --autoplay --bot-goal nowhere
+expect_rc 2 --bot-goal challenge
 # Numbers are bounded, echoes are cut, scene names are checked, a foreign file is refused.
 expect_rc 2 --seconds 1e308
 expect_rc 2 --trace 1e-320
