@@ -25,6 +25,23 @@ for seed in 4 17; do
   check "seed $seed: the run did not pass Tank 2-3" test "$(figure level_passed <<<"$again")" = 8
 done
 
+# A day in the virtual tank, its clock kept in the recording, where the bot renames a fish by
+# typing: the replay types the same name (the names are among the figures).
+fish=()
+for r in "1 Bubbles 1" "2 Chomper 2" "3 Breedy 5"; do
+  read -r n name type <<<"$r"
+  fish+=(--set "vtfish${n}name=$name" --set "vtfish${n}type=$type" --set "vtfish${n}prefab=0" --set "vtfish${n}hidden=0"
+    --set "vtfish${n}purchasedPrice=25" --set "vtfish${n}dob=3/1/2027 9:00:00 AM")
+done
+out=$(AQSIM_BOT_RENAME="Goldie Ünö" "$bin/aqsim" --scene "10_Virtual Tank" --now "3/4/2027 9:00:00 AM" "${fish[@]}" \
+  --autoplay --seed 3 --seconds 200 --record "$dir/vt.aqrec" 2>&1)
+check_run "record a renaming day" "$?" "$out"
+check "the bot renamed a fish ($(figure vt.names <<<"$out"))" grep -q "=Goldie Ünö" <<<"$(figure vt.names <<<"$out")"
+again=$("$bin/aqsim" --replay "$dir/vt.aqrec" 2>&1)
+check_run "replay a renaming day" "$?" "$again"
+check "the renaming day replays differently: $(diff <(figures <<<"$out") <(figures <<<"$again") | head -5)" \
+  test "$(figures <<<"$out")" = "$(figures <<<"$again")"
+
 good="$dir/tank23_4.aqrec"
 size=$(stat -c %s "$good")
 # refused WHAT FILE [more aqsim arguments]: exit 2 with exactly one line that names what is wrong.

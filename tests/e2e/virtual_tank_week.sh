@@ -26,14 +26,6 @@ check "day 1: three fish shown ($(figure vt.fish_shown <<<"$out"))" test "$(figu
 # BUYING FROM THE STORE: once the store is wired into the virtual tank, the bot buys a fish here
 # on day 1 and the week checks it is owned, shown and fed like the others.
 
-# named N: the record whose stored name is N, or nothing.
-named() {
-  local r
-  for r in 1 2 3; do
-    [ "$("$bin/aqsim" --prefs "$save" --seconds 5 --until-pref "vtfish${r}name=$1" 2>&1 | figure frames)" -lt 300 ] && echo "$r"
-  done
-}
-
 shells=10 growth=0 owned=3 coins=0
 for day in 1 2 3 4 5 6 7; do
   env=()
@@ -66,6 +58,7 @@ for day in 1 2 3 4 5 6 7; do
 done
 check "coins picked up over the week ($coins)" test "$coins" -gt 0
 check "shells earned over the week (10 -> $shells)" test "$shells" -gt 10
-check "the renamed fish keeps its new name (record $(named Goldie))" test -n "$(named Goldie)"
-check "the other fish keep theirs" test -n "$(named Bubbles)" -o -n "$(named Breedy)"
+names=$(figure vt.names <<<"$out")
+check "the renamed fish keeps its new name, the other its own ($names)" \
+  test "${names#*=Goldie}" != "$names" -a "${names#*1=Bubbles}" != "$names"
 exit $fail

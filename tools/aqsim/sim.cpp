@@ -250,8 +250,6 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
           a == "--size" || a == "--record" || a == "--pets" || a == "--now")
         return error = "--replay takes its start from the file; " + a + " cannot go with it", std::nullopt;
   }
-  // A recording does not keep the clock, so its replay could not read the same days.
-  if (!o.recordPath.empty() && o.now) return error = "--record keeps no clock; --now cannot go with it", std::nullopt;
   if (!o.recordPath.empty() && !o.prefsPath.empty())
     return error = "--record starts from a fresh save; --prefs cannot go with it", std::nullopt;
   return o;
@@ -269,6 +267,8 @@ SessionStart StartOf(const Options& o, const std::string& scene, int w, int h) {
   s.Add("size", std::to_string(w) + "x" + std::to_string(h));
   for (auto& [k, v] : o.sets) s.Add("set", k + "=" + v);
   for (const std::string& p : o.pets) s.Add("pet", p);
+  // The wall clock the run started from; it advances with the frames, so the replay reads it again.
+  if (o.now) s.Add("now", o.now->ToString());
   return s;
 }
 
@@ -290,6 +290,10 @@ bool ApplyStart(const SessionStart& s, Options& o, std::string& why) {
     std::pair<std::string, std::string> p;
     if (!ParseKeyValue(kv, p)) return why = "damaged: bad stored value '" + kv + "'", false;
     o.sets.push_back(p);
+  }
+  if (auto now = s.Get("now")) {
+    o.now = DateTime::Parse(*now);
+    if (!o.now) return why = "damaged: bad clock " + Echo(*now), false;
   }
   const std::vector<std::string> pets = s.All("pet");
   if (!pets.empty()) {
