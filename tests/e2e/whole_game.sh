@@ -19,6 +19,16 @@ fi
 # count WORD TEXT: how often a scene name occurs in a "scenes" figure.
 count() { grep -o "$1" <<<"$2" | wc -l; }
 
+# On a fresh save the challenge and the minigames are locked: asked for them, the bot goes on the
+# adventure, as a player would to open them.
+for goal in challenge flappy fishing; do
+  out=$("$bin/aqsim" --autoplay --bot-goal "$goal" --seed 12 --seconds 30 2>&1)
+  check_run "locked $goal" "$?" "$out"
+  scenes=$(figure scenes <<<"$out")
+  check "locked $goal: the bot plays the adventure instead ($scenes)" \
+    test "${scenes#01_Main Menu > 02_Loading > Adventure_Tank1_1}" != "$scenes"
+done
+
 for seed in "${seeds[@]}"; do
   save="$tmp/save$seed.db"
   start=$(now)

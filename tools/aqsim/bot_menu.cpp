@@ -25,6 +25,8 @@ const SeenButton* ShowingIcon(const BotView& v, const char* icon) {
   return nullptr;
 }
 
+constexpr double kPanelSettle = 0.6;
+
 }  // namespace
 
 std::optional<BotGoal> ParseBotGoal(const std::string& name) {
@@ -55,11 +57,21 @@ bool MenuPlay::Step(BotTurn& t, ScreenPlay& screens) {
       const bool better = !pick || (goal == BotGoal::Flappy ? b.rect.x < pick->rect.x : b.rect.x > pick->rect.x);
       if (better) pick = &b;
     }
-    // No open card (the minigames are still locked): the panel is closed like any other.
-    if (!pick) return false;
-    if (screens.PressWhenSettled(t, pick) && t.log) *t.log << "bot: starts a minigame\n";
+    // No open card (the minigames are still locked): the panel is closed like any other, and
+    // the bot goes on the adventure from this visit of the menu.
+    if (!pick) {
+      // A panel takes a moment to show what is open: judge it once it has settled.
+      if (panelSince_ < 0) panelSince_ = t.now;
+      if (t.now - panelSince_ < kPanelSettle) return true;
+      lockedHere_ = true;
+      return false;
+    }
+    const int before = screens.presses;
+    screens.PressWhenSettled(t, pick);
+    if (screens.presses != before && t.log) *t.log << "bot: starts a minigame at " << t.now << " s\n";
     return true;
   }
+  if (lockedHere_) return false;
   const char* icon = goal == BotGoal::Challenge ? "icon_star" : goal == BotGoal::VirtualTank ? "icon_home" : "icon_shell";
   const SeenButton* b = nullptr;
   for (const SeenButton& c : v.Buttons())

@@ -19,7 +19,10 @@ std::optional<BotGoal> ParseBotGoal(const std::string& name);
 
 class MenuPlay {
  public:
-  void Reset() { known_ = false; }
+  void Reset() {
+    known_ = lockedHere_ = false;
+    panelSince_ = -1;
+  }
   // One frame; false when this is not the main menu or the goal is the adventure.
   bool Step(BotTurn& t, ScreenPlay& screens);
 
@@ -28,6 +31,8 @@ class MenuPlay {
 
  private:
   bool known_ = false;
+  bool lockedHere_ = false;  // the goal's panel showed nothing open on this visit
+  double panelSince_ = -1;
 };
 
 }  // namespace aq::sim
