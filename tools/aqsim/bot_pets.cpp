@@ -20,6 +20,7 @@ constexpr double kMagicianAfter = 4.0;
 constexpr double kMenuSettle = 0.5;
 // A menu shows many pet pictures; a popup with one or two is something else.
 constexpr int kMenuPictures = 10;
+constexpr double kMenuGap = 0.1;
 
 // The pets the bot has learnt to get the most from: the coin collectors, the clam whose pearls it
 // taps, and the fighters that bite raiders.
@@ -85,11 +86,13 @@ bool PetPlay::PickInMenu(BotTurn& t) {
     menuSeen_ = 0;
     return false;
   }
-  if (menuSeen_ != first->id) {
+  // The same menu opens again and again; a look without it in between makes it a new showing.
+  if (menuSeen_ != first->id || t.now - menuLastSeen_ > kMenuGap) {
     menuSeen_ = first->id;
     menuSince_ = t.now;
     ++menusOpened;
   }
+  menuLastSeen_ = t.now;
   if (t.now - menuSince_ < kMenuSettle || t.hand.Down()) return true;
   // Which of the liked ones, the run's dice say.
   const SeenButton* pick = likedCount ? liked[static_cast<size_t>(t.rng.Range(0, static_cast<int>(likedCount)))] : first;

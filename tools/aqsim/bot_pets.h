@@ -25,7 +25,7 @@ class PetPlay {
   double nextTap_ = 0;
   bool askedMagician_ = false;  // once a tank: a person tries the trick, then plays on
   uint64_t menuSeen_ = 0;       // the first pet button of the menu in view, while it grows in
-  double menuSince_ = 0;
+  double menuSince_ = 0, menuLastSeen_ = -1;
 };
 
 }  // namespace aq::sim
