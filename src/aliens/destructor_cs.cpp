@@ -4,6 +4,7 @@
 
 #include "aliens/alien_cs.h"
 #include "aliens/alien_links.h"
+#include "aliens/homing.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -86,20 +87,12 @@ void Missile_CS::Chase() {
     if (!chasingFish) return;
   }
   SceneObject* target = chasingFish.Get();
-  if (SceneObject* w = _wadsworth.Get();
-      w && Vec2::Distance(target->transform.Position().xy(), w->transform.Position().xy()) < kProtectRange) {
+  if (homing::Sheltered(*target, _wadsworth.Get(), kProtectRange)) {
     chasingFish = nullptr;
     return;
   }
   const Vec2 p = GetTransform().Position().xy();
-  const Vec2 to = target->transform.Position().xy() - p;
-  const float dist = to.Length();
-  const Vec2 d = dist > 0.00001f ? to / dist : Vec2{};
-  const Vec2 u = GetTransform().Up();
-  if (Body* b = rb.Get()) {
-    b->SetAngularVelocity(-(d.x * u.y - d.y * u.x) * rotateSpeed);
-    b->SetVelocity(u * speed);
-  }
+  const float dist = homing::Steer(GetTransform(), rb.Get(), target->transform.Position().xy(), rotateSpeed, speed);
   if (SceneObject* mark = _crosshair.Get(); mark && mark != target) mark->transform.SetPosition(target->transform.Position());
   if (dist < kReach) {
     if (target->CompareTag("Fish")) ++alien_links::CurrentTally().fishEaten;

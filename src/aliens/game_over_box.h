@@ -20,7 +20,7 @@ struct GameOverBoxSpec {
 };
 
 // A child of parent; the buttons call back for as long as owner lives.
-SceneObject &BuildGameOverBox(SceneObject &parent, const GameOverBoxSpec &spec, const Entity *owner,
+SceneObject& BuildGameOverBox(SceneObject& parent, const GameOverBoxSpec& spec, const Entity* owner,
                               std::function<void()> restart, std::function<void()> mainMenu);
 
 }  // namespace aq

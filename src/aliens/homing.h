@@ -1,0 +1,22 @@
+#pragma once
+// The flight of a shot that homes in on a fish (the boss's energy balls, the destructor's
+// missiles): the pet that shelters a fish close enough makes the shot let it go, and the shot
+// turns its nose toward the target and flies nose first.
+#include "platform/math.h"
+
+namespace aq {
+
+class Body;
+class SceneObject;
+class Transform;
+
+namespace homing {
+
+// The protector (none: nothing shelters) is within range of the target.
+bool Sheltered(const SceneObject& target, const SceneObject* protector, float range);
+// Turns the body toward the point at rotateSpeed and sets it flying forward at speed; returns the
+// distance still to go.
+float Steer(const Transform& self, Body* body, Vec2 target, float rotateSpeed, float speed);
+
+}  // namespace homing
+}  // namespace aq
