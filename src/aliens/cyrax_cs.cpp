@@ -20,7 +20,6 @@ namespace {
 constexpr float kSpawnX = 2.8f;
 constexpr float kBottomY = -1.32f;
 constexpr float kMinY = -1.5f, kMaxY = 0.68f;
-constexpr float kSmokeSpread = 0.1f;
 constexpr double kBallSmokeLife = 0.5;
 constexpr double kBallRemoveAfter = 0.1;
 constexpr float kSinkSpeed = 0.5f;
@@ -172,15 +171,9 @@ void EnergyBall_CS::OnTriggerEnter(Collider& other) {
 void EnergyBall_CS::Death() {
   dying_ = true;
   Destroy(&Object(), kBallRemoveAfter);
-  const Vec2 p = GetTransform().Position().xy();
-  GetTransform().SetPosition(Vec3(Vec2::MoveTowards(p, {p.x, p.y - 1.0f}, kSinkSpeed * Time::Delta())));
+  homing::Sink(GetTransform(), kSinkSpeed);
 }
 
-void EnergyBall_CS::CreateSmoke() {
-  if (!smokesmall) return;
-  const Vec2 p = GetTransform().Position().xy();
-  const float dx = Random::Range(-kSmokeSpread, kSmokeSpread), dy = Random::Range(-kSmokeSpread, kSmokeSpread);
-  Destroy(Instantiate(*smokesmall, Vec3(p.x + dx, p.y + dy, 0.0f)), kBallSmokeLife);
-}
+void EnergyBall_CS::CreateSmoke() { homing::Smoke(smokesmall, GetTransform().Position().xy(), kBallSmokeLife); }
 
 }  // namespace aq

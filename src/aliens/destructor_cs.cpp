@@ -15,7 +15,6 @@
 
 namespace aq {
 namespace {
-constexpr float kSmokeSpread = 0.1f;
 constexpr double kSmokeLife = 1.0;
 // Without a fish the mark goes somewhere in open water.
 constexpr float kMarkX = 3.0f, kMarkY = 1.0f;
@@ -120,15 +119,9 @@ void Missile_CS::Death() {
     }
     if (auto* r = GetComponent<SpriteRenderer>()) r->color = {0.55f, 0.55f, 0.6f, 1.0f};
   }
-  const Vec2 p = GetTransform().Position().xy();
-  GetTransform().SetPosition(Vec3(Vec2::MoveTowards(p, {p.x, p.y - 1.0f}, kSinkSpeed * Time::Delta())));
+  homing::Sink(GetTransform(), kSinkSpeed);
 }
 
-void Missile_CS::CreateSmoke() {
-  if (!smokesmall) return;
-  const Vec2 p = GetTransform().Position().xy();
-  const float dx = Random::Range(-kSmokeSpread, kSmokeSpread), dy = Random::Range(-kSmokeSpread, kSmokeSpread);
-  Destroy(Instantiate(*smokesmall, Vec3(p.x + dx, p.y + dy, 0.0f)), kSmokeLife);
-}
+void Missile_CS::CreateSmoke() { homing::Smoke(smokesmall, GetTransform().Position().xy(), kSmokeLife); }
 
 }  // namespace aq

@@ -2,6 +2,9 @@
 
 #include "platform/object.h"
 #include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "platform/world.h"
 
 namespace aq::homing {
 
@@ -19,6 +22,18 @@ float Steer(const Transform& self, Body* body, Vec2 target, float rotateSpeed, f
     body->SetVelocity(u * speed);
   }
   return dist;
+}
+
+void Sink(Transform& self, float speed) {
+  const Vec2 p = self.Position().xy();
+  self.SetPosition(Vec3(Vec2::MoveTowards(p, {p.x, p.y - 1.0f}, speed * Time::Delta())));
+}
+
+void Smoke(const Template* smoke, Vec2 at, double life) {
+  constexpr float kSpread = 0.1f;
+  if (!smoke) return;
+  const float dx = Random::Range(-kSpread, kSpread), dy = Random::Range(-kSpread, kSpread);
+  Destroy(Instantiate(*smoke, Vec3(at.x + dx, at.y + dy, 0.0f)), life);
 }
 
 }  // namespace aq::homing

@@ -1,13 +1,14 @@
 #pragma once
 // The flight of a shot that homes in on a fish (the boss's energy balls, the destructor's
 // missiles): the pet that shelters a fish close enough makes the shot let it go, and the shot
-// turns its nose toward the target and flies nose first.
+// turns its nose toward the target and flies nose first; a spent one sinks and smokes.
 #include "platform/math.h"
 
 namespace aq {
 
 class Body;
 class SceneObject;
+class Template;
 class Transform;
 
 namespace homing {
@@ -17,6 +18,11 @@ bool Sheltered(const SceneObject& target, const SceneObject* protector, float ra
 // Turns the body toward the point at rotateSpeed and sets it flying forward at speed; returns the
 // distance still to go.
 float Steer(const Transform& self, Body* body, Vec2 target, float rotateSpeed, float speed);
+
+// A spent shot sinks at speed units a second, this frame's share of it.
+void Sink(Transform& self, float speed);
+// A puff of smoke for life seconds, within 0.1 of the point.
+void Smoke(const Template* smoke, Vec2 at, double life);
 
 }  // namespace homing
 }  // namespace aq
