@@ -13,7 +13,8 @@ SceneObject& BuildGameOverBox(SceneObject& parent, const GameOverBoxSpec& spec, 
   const float inner = spec.size.x - kMargin;
   SceneObject& box = ui::Node(parent, spec.name, {0.5f, 0.5f}, spec.size, spec.offset);
   ui::AddImage(box, "ui_panel").raycastTarget = true;
-  ui::AddText(ui::Node(box, "Title", {0.5f, 1.0f}, {inner, 70.0f}, {0.0f, -58.0f}), spec.titleKey, 48.0f, ui::kInk);
+  // Cream on its dark outline, as the other panels' titles: navy in a dark outline reads as a smudge.
+  ui::AddText(ui::Node(box, "Title", {0.5f, 1.0f}, {inner, 70.0f}, {0.0f, -58.0f}), spec.titleKey, 48.0f, ui::kCream);
   ui::AddText(ui::Node(box, "Body", {0.5f, 0.5f}, {inner, 100.0f}, {0.0f, 14.0f}), spec.bodyKey, 28.0f, ui::kInk)
       .outline = false;
   const Vec2 button{250.0f, 76.0f};
