@@ -214,6 +214,11 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "Needs the Bubbulator"},
     // Presto's pet menu
     {"presto.pick", "Presto can become any of these pets. Which one?"},
+    // Fish store panel
+    {"store.open", "Store"},
+    {"store.key_space", "Space"},
+    {"store.key_erase", "Delete"},
+    {"store.test_day_back", "Day back"},
 };
 }  // namespace
 

@@ -216,6 +216,11 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "Necesitas el burbujeador"},
     // Presto's pet menu
     {"presto.pick", "Presto puede convertirse en cualquiera de estas mascotas. ¿Cuál eliges?"},
+    // Fish store panel
+    {"store.open", "Tienda"},
+    {"store.key_space", "Espacio"},
+    {"store.key_erase", "Borrar"},
+    {"store.test_day_back", "Un día atrás"},
 };
 }  // namespace
 

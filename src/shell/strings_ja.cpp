@@ -214,6 +214,11 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "バブュレーターが必要です"},
     // Presto's pet menu
     {"presto.pick", "プレストはこのペットのどれにでも変身できます。どれにする？"},
+    // Fish store panel
+    {"store.open", "ショップ"},
+    {"store.key_space", "スペース"},
+    {"store.key_erase", "消す"},
+    {"store.test_day_back", "1日戻す"},
 };
 }  // namespace
 

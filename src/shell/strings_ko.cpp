@@ -214,6 +214,11 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "버블레이터가 필요합니다"},
     // Presto's pet menu
     {"presto.pick", "프레스토는 이 펫들 중 어떤 것으로도 변신할 수 있어요. 어떤 펫으로 할까요?"},
+    // Fish store panel
+    {"store.open", "상점"},
+    {"store.key_space", "띄어쓰기"},
+    {"store.key_erase", "지우기"},
+    {"store.test_day_back", "하루 전으로"},
 };
 }  // namespace
 

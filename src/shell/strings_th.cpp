@@ -214,6 +214,11 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "ต้องมีเครื่องทำฟอง"},
     // Presto's pet menu
     {"presto.pick", "เพรสโตแปลงร่างเป็นสัตว์เลี้ยงตัวไหนก็ได้ เลือกตัวไหนดี?"},
+    // Fish store panel
+    {"store.open", "ร้านค้า"},
+    {"store.key_space", "เว้นวรรค"},
+    {"store.key_erase", "ลบ"},
+    {"store.test_day_back", "ย้อนหนึ่งวัน"},
 };
 }  // namespace
 

@@ -215,6 +215,11 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "Cần máy tạo bọt"},
     // Presto's pet menu
     {"presto.pick", "Presto có thể biến thành bất kỳ thú cưng nào. Chọn con nào?"},
+    // Fish store panel
+    {"store.open", "Cửa hàng"},
+    {"store.key_space", "Dấu cách"},
+    {"store.key_erase", "Xóa"},
+    {"store.test_day_back", "Lùi một ngày"},
 };
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Scene "10_Virtual Tank" (build index 26): the persistent tank, its feeding panel, the
-// fish-management screen and the backdrop settings. The fish store will open from here too.
+// fish-management screen, the backdrop settings and the fish store.
 #include <string>
 
 #include "fish/fish_templates.h"
@@ -20,6 +20,8 @@
 #include "tank/scene_manager_adventure.h"
 #include "tank/tank_scene_builder.h"
 #include "virtual_tank/scene_manager_virtual_tank.h"
+#include "virtual_tank/store_catalogue.h"
+#include "virtual_tank/store_panel.h"
 #include "virtual_tank/vt_small_behaviours.h"
 
 namespace aq {
@@ -94,17 +96,16 @@ void World(Scene& s, SceneManager_VirtualTank& vt) {
   }
 }
 
+// The kind lists are the store's catalogue, so a record's type and index name the fish it bought.
 void KindLists(SceneManager_VirtualTank& vt) {
-  using namespace fish_templates;
-  auto T = [](std::string_view n) { return Templates::Find(n); };
-  // Guppies: the store's, the Santa guppy (the store's look until it has its own), the tank-born.
-  vt.VirtualTankGuppyPrefabs = {T(kVirtualGuppy), T(kVirtualGuppy), T(kGuppyJR)};
-  vt.VirtualTankOscarPrefabs = {T(kVirtualOscar)};
-  vt.VirtualTankFishSlotCPrefabs = {T(kVirtualUltravore)};
-  vt.VirtualTankFishSlotDPrefabs = {T(kVirtualStarCatcher), T(kVirtualGrubGrubber)};
-  vt.VirtualTankFishSlotEPrefabs = {T(kVirtualBreeder), T(kVirtualGekko)};
-  // The pre-named fish come with the store.
-  vt.VirtualTankFishSlotFPrefabs = {};
+  std::vector<const Template*>* lists[] = {&vt.VirtualTankGuppyPrefabs,     &vt.VirtualTankOscarPrefabs,
+                                           &vt.VirtualTankFishSlotCPrefabs, &vt.VirtualTankFishSlotDPrefabs,
+                                           &vt.VirtualTankFishSlotEPrefabs, &vt.VirtualTankFishSlotFPrefabs};
+  for (int kind = 1; kind <= 6; ++kind) {
+    std::vector<const Template*>& list = *lists[kind - 1];
+    list.clear();
+    for (std::string_view name : StoreKindList(kind)) list.push_back(Templates::Find(name));
+  }
 }
 
 FoodSpawner& Spawner(Scene& s) {
@@ -314,6 +315,7 @@ void BuildVirtualTank(Scene& scene) {
   });
   auto home = IconButton(canvas, "BtnMainMenu", "icon_home", {1.0f, 1.0f}, 76.0f, {-150.0f, -56.0f});
   OnClick(home, vt, [vt] { vt->LoadScene(std::string(scenes::kMainMenu)); });
+  BuildStorePanel(canvas, *vt);
   FeedPanel(canvas, *vt, spawner);
   ManageScreen(canvas, *vt);
   SettingsScreen(canvas, *vt);
