@@ -19,7 +19,7 @@ namespace {
 using namespace ui;
 
 constexpr char kLetters[] = "ABCDEFGH";
-constexpr Vec2 kCard = {270.0f, 226.0f};
+constexpr Vec2 kCard = {250.0f, 226.0f};
 constexpr Vec2 kIcon = {170.0f, 96.0f};
 constexpr float kIconY = 36.0f;
 // The on-screen keys: enough to name a fish by touch; a hardware or system keyboard types any
@@ -28,7 +28,7 @@ constexpr const char* kKeyRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 
 Vec2 CardOffset(int n) {
   const int col = (n - 1) % 4, row = (n - 1) / 4;
-  return {-435.0f + 290.0f * col, 72.0f - 240.0f * row};
+  return {-402.0f + 268.0f * col, 72.0f - 240.0f * row};
 }
 
 // A notice or confirmation over the store: a text, OK (or confirm and cancel).
@@ -308,7 +308,7 @@ void BuildSlot(SceneObject& box, StorePanel& p, int n) {
     p.StoreBubbulator = &bub;
   }
   if (n == 8) {
-    SceneObject& bd = Node(o, "StoreBackdrop", {0.5f, 0.5f}, {kIcon.y * 16.0f / 9.0f, kIcon.y}, {0.0f, kIconY});
+    SceneObject& bd = Node(o, "StoreBackdrop", {0.5f, 0.5f}, {80.0f * 16.0f / 9.0f, 80.0f}, {0.0f, kIconY});
     p.StoreBackdrop = &AddImage(bd, "bg_world2");
   }
   // Shown instead of the card once it is sold.
@@ -374,28 +374,36 @@ void BuildNaming(SceneObject& screen, StorePanel& p) {
 
 }  // namespace
 
-void BuildStorePanel(SceneObject& canvas, SceneManager_VirtualTank& vt) {
+void BuildStoreButton(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   auto* p = vt.Object().AddComponent<StorePanel>();
   p->vt = &vt;
-  // The bar's store button, at its right end; made before the panel so the panel covers it.
-  auto open = TextButton(canvas, "BtnStore", "store.open", {0.5f, 0.0f}, {200.0f, 64.0f}, {440.0f, 48.0f}, "icon_store");
+  auto open = TextButton(canvas, "BtnStore", "store.open", {0.5f, 0.0f}, {200.0f, 64.0f}, {330.0f, 48.0f}, "icon_store");
   OnClick(open, p, [p] { p->Open(); });
+}
+
+void BuildStorePanel(SceneObject& canvas, SceneManager_VirtualTank& vt) {
+  StorePanel* p = vt.Object().GetComponent<StorePanel>();
+  if (!p) {
+    p = vt.Object().AddComponent<StorePanel>();
+    p->vt = &vt;
+  }
 
   SceneObject& screen = Fill(canvas, "Canvas_Store");
   Blocker(screen);
-  SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {1230.0f, 700.0f});
+  // Narrower than the window, so its close button stays clear of the pause button in the corner.
+  SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {1120.0f, 700.0f});
   AddImage(box, "ui_panel");
   AddImage(Node(box, "Awning", {0.5f, 1.0f}, {560.0f, 87.0f}, {0.0f, -50.0f}), "store_awning").preserveAspect = true;
   AddText(Node(box, "Title", {0.5f, 1.0f}, {480.0f, 52.0f}, {0.0f, -44.0f}), "store.title", 38.0f, kCream);
   p->Text_StoreFishDescription =
-      &AddText(Node(box, "Text_StoreFishDescription", {0.5f, 1.0f}, {1060.0f, 40.0f}, {0.0f, -118.0f}),
+      &AddText(Node(box, "Text_StoreFishDescription", {0.5f, 1.0f}, {980.0f, 40.0f}, {0.0f, -118.0f}),
                store_text::kWelcome, 24.0f, kInk);
-  SceneObject& counter = Node(box, "StoreShells", {0.0f, 1.0f}, {200.0f, 60.0f}, {140.0f, -48.0f});
+  SceneObject& counter = Node(box, "StoreShells", {0.0f, 1.0f}, {190.0f, 56.0f}, {130.0f, -50.0f});
   AddImage(counter, "ui_money_counter");
   AddImage(Node(counter, "Icon", {0.0f, 0.5f}, {46.0f, 46.0f}, {34.0f, 2.0f}), "icon_shell").preserveAspect = true;
   vt.Text_StoreShell = &AddPlainText(Node(counter, "Text_StoreShell", {0.5f, 0.5f}, {120.0f, 48.0f}, {24.0f, 2.0f}), "", 28.0f);
   for (int n = 1; n <= StorePanel::kSlots; ++n) BuildSlot(box, *p, n);
-  auto close = IconButton(box, "Btn_CloseStore", "icon_close", {1.0f, 1.0f}, 68.0f, {-44.0f, -44.0f});
+  auto close = IconButton(box, "Btn_CloseStore", "icon_close", {1.0f, 1.0f}, 68.0f, {-50.0f, -50.0f});
   OnClick(close, p, [p] { p->Close(); });
   // Test mode moves the store day back, so the next opening draws a new stock.
   auto dayBack = TextButton(box, "Btn_TestDayBack", "store.test_day_back", {0.0f, 0.0f}, {220.0f, 48.0f}, {130.0f, 30.0f});

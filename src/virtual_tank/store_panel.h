@@ -64,7 +64,9 @@ class StorePanel final : public Behaviour {
   std::unique_ptr<FishStore> store_;
 };
 
-// Builds the store panel and its open button in the tank's bottom bar.
+// The store's open button at the right end of the tank's bottom bar (made with the bar).
+void BuildStoreButton(SceneObject& canvas, SceneManager_VirtualTank& vt);
+// The store panel, over everything else on the canvas (made after the other screens).
 void BuildStorePanel(SceneObject& canvas, SceneManager_VirtualTank& vt);
 // The open store panel of the virtual tank, or null.
 StorePanel* FindStorePanel();

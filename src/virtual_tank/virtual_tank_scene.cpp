@@ -301,24 +301,25 @@ void BuildVirtualTank(Scene& scene) {
   // Built before the screens so that an open screen covers them.
   SceneObject* root = &canvas;
   // The bottom bar: feeding panel, fish management, backdrop, and (later) the store.
-  auto feed = TextButton(canvas, "BtnFeed", "vt.feed", {0.5f, 0.0f}, {200.0f, 64.0f}, {-220.0f, 48.0f});
+  auto feed = TextButton(canvas, "BtnFeed", "vt.feed", {0.5f, 0.0f}, {200.0f, 64.0f}, {-330.0f, 48.0f});
   OnClick(feed, vt, [vt] { vt->Canvas_Feed_Toggle(); });
-  auto fish = TextButton(canvas, "BtnManage", "vt.my_fish", {0.5f, 0.0f}, {200.0f, 64.0f}, {0.0f, 48.0f});
+  auto fish = TextButton(canvas, "BtnManage", "vt.my_fish", {0.5f, 0.0f}, {200.0f, 64.0f}, {-110.0f, 48.0f});
   OnClick(fish, vt, [vt, root] {
     if (SceneObject* m = root->transform.Find("Canvas_FishManage")) m->SetActive(true);
     vt->FishesManageInit();
   });
-  auto back = TextButton(canvas, "BtnSettings", "vt.backdrop", {0.5f, 0.0f}, {200.0f, 64.0f}, {220.0f, 48.0f});
+  auto back = TextButton(canvas, "BtnSettings", "vt.backdrop", {0.5f, 0.0f}, {200.0f, 64.0f}, {110.0f, 48.0f});
   OnClick(back, vt, [vt, root] {
     if (SceneObject* m = root->transform.Find("Canvas_TankSettings")) m->SetActive(true);
     vt->TankSettingsOpen();
   });
   auto home = IconButton(canvas, "BtnMainMenu", "icon_home", {1.0f, 1.0f}, 76.0f, {-150.0f, -56.0f});
   OnClick(home, vt, [vt] { vt->LoadScene(std::string(scenes::kMainMenu)); });
-  BuildStorePanel(canvas, *vt);
+  BuildStoreButton(canvas, *vt);
   FeedPanel(canvas, *vt, spawner);
   ManageScreen(canvas, *vt);
   SettingsScreen(canvas, *vt);
+  BuildStorePanel(canvas, *vt);
 
   // The pause screen opens with the back key and on focus loss.
   scene.Place(kOptionsTemplate, "Canvas_Options");
