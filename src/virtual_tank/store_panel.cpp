@@ -314,7 +314,7 @@ void BuildSlot(SceneObject& box, StorePanel& p, int n) {
   // Shown instead of the card once it is sold.
   SceneObject& sold = Node(box, "SlotButton" + L + "ObjectSold", {0.5f, 0.5f}, kCard, CardOffset(n));
   AddImage(sold, "ui_slot", Color{0.7f, 0.72f, 0.78f, 0.85f});
-  AddImage(Node(sold, "Stamp", {0.5f, 0.5f}, {200.0f, 110.0f}, {0.0f, 8.0f}), "store_sold").preserveAspect = true;
+  AddImage(Node(sold, "Stamp", {0.5f, 0.5f}, {220.0f, 130.0f}, {0.0f, 8.0f}), "store_sold").preserveAspect = true;
   AddText(Node(sold, "Text", {0.5f, 0.5f}, {180.0f, 50.0f}, {0.0f, 8.0f}), "store.sold", 34.0f, kCream);
   sold.SetActive(false);
   p.SlotButtonSold[static_cast<size_t>(n)] = &sold;

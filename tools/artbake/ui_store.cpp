@@ -34,7 +34,10 @@ void Awning(cairo_t* cr, double x, double y, double w, double h, int stripes) {
 void TitleAwning(cairo_t* cr) { Awning(cr, 14, 14, 592, 70, 16); }
 
 void ShopFront(cairo_t* cr) {
-  // The shop: a window with a fish in it under the awning.
+  // The shop: a window with a fish in it under the awning, kept clear of the frame's edges.
+  cairo_translate(cr, 32, 34);
+  cairo_scale(cr, 0.82, 0.82);
+  cairo_translate(cr, -32, -34);
   DrawShaded(cr, [](cairo_t* c) { RoundedRectPath(c, 10, 24, 44, 34, 4); }, Hex(0xf3d7a6),
              {.outline = 2.5, .shadow = 0.1, .highlight = 0.3, .ink = kInkBlue});
   DrawShaded(cr, [](cairo_t* c) { RoundedRectPath(c, 16, 30, 32, 20, 3); }, Hex(0x8fdcf0),
@@ -52,7 +55,7 @@ void ShopFront(cairo_t* cr) {
 void SoldStamp(cairo_t* cr) {
   // A tilted rubber-stamp frame; the word is a localized label drawn over it.
   cairo_save(cr);
-  cairo_translate(cr, 100, 55);
+  cairo_translate(cr, 110, 65);
   cairo_rotate(cr, -0.16);
   const Color ink = Hex(0xd62f3a, 0.92);
   RoundedRectPath(cr, -88, -40, 176, 80, 14);
@@ -96,7 +99,7 @@ void Bubbulator(cairo_t* cr) {
 void AddUiStore(Sheet& s) {
   s.Add({"store_awning", 620, 96, 0.5, 0.5, kUiPpu, TitleAwning});
   s.Add({"icon_store", 64, 64, 0.5, 0.5, kUiPpu, ShopFront});
-  s.Add({"store_sold", 200, 110, 0.5, 0.5, kUiPpu, SoldStamp});
+  s.Add({"store_sold", 220, 130, 0.5, 0.5, kUiPpu, SoldStamp});
   s.Add({"store_bubbulator", 160, 120, 0.5, 0.5, kUiPpu, Bubbulator});
 }
 
