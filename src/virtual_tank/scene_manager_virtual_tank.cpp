@@ -15,6 +15,7 @@
 #include "platform/render.h"
 #include "shell/pref_keys.h"
 #include "shell/strings.h"
+#include "virtual_tank/store_notes_text.h"
 #include "virtual_tank/vt_small_behaviours.h"
 
 namespace aq {
@@ -284,9 +285,10 @@ void SceneManager_VirtualTank::DisplaySelectedFishInfo(int id) {
   const std::string name = CleanName(Prefs::GetString(Key(id, "name")));
   if (TextInput* f = fmanager_RenameInputField.Get()) f->text = name;
   if (Label* l = Text_FishName.Get()) l->SetText(name);
-  if (Label* l = Text_HomeTown.Get()) l->SetText(TakeCodePoints(Prefs::GetString(Key(id, "home")), 40));
+  if (Label* l = Text_HomeTown.Get()) l->SetText(TakeCodePoints(StoreHomeShown(Prefs::GetString(Key(id, "home"))), 40));
   if (Slider* s = Slider_GrowthState.Get()) s->SetValueWithoutNotify(CheckFishGrowthState());
-  if (Label* l = Text_AdditionalNotes.Get()) l->SetText(TakeCodePoints(Prefs::GetString(Key(id, "notes")), 120));
+  if (Label* l = Text_AdditionalNotes.Get())
+    l->SetText(TakeCodePoints(StoreNotesShown(Prefs::GetString(Key(id, "notes"))), 120));
 
   const int price = Prefs::GetInt(Key(id, "purchasedPrice"));
   const auto dob = DateTime::Parse(Prefs::GetString(Key(id, "dob")));

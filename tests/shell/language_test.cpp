@@ -13,6 +13,7 @@
 #include "shell_test.h"
 #include "virtual_tank/scene_manager_virtual_tank.h"
 #include "virtual_tank/store_catalogue.h"
+#include "virtual_tank/store_notes_text.h"
 #include "virtual_tank/store_panel.h"
 
 namespace aq::test {
@@ -224,6 +225,17 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
     used.insert(std::string(StoreSpecialDescription("Pre-named", std::string(name) + "(Clone)")));
   // List E's fish 8 to 11 are described as balls; ours stops short of them for now.
   used.insert("store.desc.ball");
+  // The home towns, likes and notes a fish's record shows, through the lookups the fish list uses.
+  for (auto list : {StoreCityList(), StoreSpaceList()})
+    for (std::string_view e : list) used.insert(StoreHomeKey(e));
+  for (std::string_view e : {kSantaHome, std::string_view("Virtual Tank")}) used.insert(StoreHomeKey(e));
+  for (std::string_view e : StoreLikesList()) used.insert(StoreLikeKey(e));
+  for (std::string_view e : {"Stealth", "Chicken", "Pizza", "Ice Cream"}) used.insert(StoreLikeKey(e));
+  used.insert(StoreFixedNotesKey(kSantaNotes));
+  for (std::string_view name : StoreKindList(6))
+    if (std::string_view notes = PreNamedNotes(std::string(name) + "(Clone)"); !notes.empty())
+      used.insert(StoreFixedNotesKey(notes));
+  used.insert(std::string(kStoreLikesPattern));
   // Every table entry is shown somewhere (a stale entry is a text no one sees).
   for (std::string_view k : english) EXPECT_TRUE(used.count(std::string(k))) << k;
 }

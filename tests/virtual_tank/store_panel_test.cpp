@@ -7,6 +7,7 @@
 #include "fish/traits/fish_traits.h"
 #include "platform/audio.h"
 #include "platform/date.h"
+#include "platform/locale.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -15,6 +16,7 @@
 #include "support/scene_test.h"
 #include "virtual_tank/scene_manager_virtual_tank.h"
 #include "virtual_tank/store_catalogue.h"
+#include "virtual_tank/store_notes_text.h"
 #include "virtual_tank/store_panel.h"
 
 namespace aq::test {
@@ -297,6 +299,35 @@ TEST_F(StorePanelTest, ExoticDietShowsTheFoodItsNotesNameAndTheTankHasOneSongChe
   vt->PlayMidiSongStopCheck(au);
   StepSeconds(3.5);
   EXPECT_FALSE(vt->IsPlayingMidiSong()) << "a silent source frees the song for the next fish";
+}
+
+// A record keeps the store's English; the fish list shows it in the player's language, and what
+// the store never wrote as it stands.
+TEST_F(StorePanelTest, HomeTownsAndNotesShowInTheSelectedLanguage) {
+  struct Case {
+    const char* locale;
+    std::string stored;
+    bool home;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"ja", "Tokyo, Japan", true, "東京（日本）"},
+      {"es", "Helsinki, Finland", true, "Helsinki, Finlandia"},  // listed twice, one text
+      {"ko", "Crab Nebula", true, "게 성운"},
+      {"vi", "North Pole", true, "Bắc Cực"},
+      {"th", "Atlantis", true, "Atlantis"},
+      {"es", "Likes Techno, Haikus, and Pizza.", false, "Le gustan: el techno, los haikus y la pizza."},
+      {"ja", "Likes Counting to 10, Stealth, and Ice Cream.", false, "好きなもの：10まで数えること、忍び足、アイスクリーム。"},
+      {"ko", std::string(kSantaNotes), false, "착한 어린이들에게 장난감을 잔뜩 나눠 주는 걸 좋아해요."},
+      {"es", "Likes Techno, Jellyfish, and Pizza.", false, "Likes Techno, Jellyfish, and Pizza."},
+      {"vi", "Likes, and.", false, "Likes, and."},
+      {"en", "Likes Techno, Haikus, and Pizza.", false, "Likes Techno, Haikus, and Pizza."},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Locales::Select(c.locale));
+    EXPECT_EQ(c.home ? StoreHomeShown(c.stored) : StoreNotesShown(c.stored), c.shown) << c.locale << " " << c.stored;
+  }
+  Locales::Select("en");
 }
 
 }  // namespace
