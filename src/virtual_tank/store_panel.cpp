@@ -79,7 +79,9 @@ StoreIconLook StoreIconOf(const Template& t) {
   return look;
 }
 
-void StorePanel::OnCreate() {
+void StorePanel::OnCreate() { EnsureModel(); }
+
+void StorePanel::EnsureModel() {
   if (!store_) {
     const int backdrops = vt ? static_cast<int>(vt->Pic_Backdrops.size()) : 1;
     store_ = std::make_unique<FishStore>(backdrops);
@@ -92,7 +94,7 @@ bool StorePanel::IsOpen() const {
 }
 
 void StorePanel::Open() {
-  OnCreate();
+  EnsureModel();
   if (SceneObject* c = Canvas_Store.Get()) c->SetActive(true);
   HideNotices();
   StoreInit();
@@ -124,7 +126,7 @@ void StorePanel::SetDescription(std::string_view key) {
 }
 
 void StorePanel::StoreInit() {
-  OnCreate();
+  EnsureModel();
   store_->StoreInit();
   for (int n = 1; n <= kSlots; ++n) ShowSlot(n);
   SetDescription(store_->Description());
@@ -169,7 +171,7 @@ void StorePanel::ShowSlot(int n) {
 }
 
 void StorePanel::StoreFishSelect(std::string_view letter) {
-  OnCreate();
+  EnsureModel();
   store_->StoreFishSelect(letter);
   SetDescription(store_->Description());
 }
@@ -201,7 +203,7 @@ void StorePanel::ShowNotice(StoreNotice notice) {
 }
 
 void StorePanel::StoreBuyCheck(int slot) {
-  OnCreate();
+  EnsureModel();
   const StoreNotice n = store_->StoreBuyCheck(slot);
   if (n == StoreNotice::NameYourFish) {
     // The fish's texts (home town, pre-named notes) follow the slot being bought.

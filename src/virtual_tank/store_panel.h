@@ -56,6 +56,8 @@ class StorePanel final : public Behaviour {
   FishStore* Model() { return store_.get(); }
 
  private:
+  // The model is made on first use: the backdrop count is known once the tank is built.
+  void EnsureModel();
   void ShowSlot(int n);
   void SetDescription(std::string_view key);
   void ShowNotice(StoreNotice notice);

@@ -188,6 +188,8 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   vt.Text_HomeTown = &AddPlainText(Node(d, "Text_HomeTown", {0.5f, 1.0f}, {370.0f, 32.0f}, {0.0f, -78.0f}), "", 20.0f);
   vt.Text_PurchaseDate = &AddPlainText(Node(d, "Text_PurchaseDate", {0.5f, 1.0f}, {370.0f, 32.0f}, {0.0f, -112.0f}), "", 20.0f);
   vt.Text_AdditionalNotes = &AddPlainText(Node(d, "Text_AdditionalNotes", {0.5f, 1.0f}, {370.0f, 56.0f}, {0.0f, -158.0f}), "", 18.0f);
+  // Notes run long in some languages: they shrink to the box rather than spill out of it.
+  vt.Text_AdditionalNotes->Object().AddComponent<FitToBox>();
   AddText(Node(d, "GrowthCaption", {0.5f, 1.0f}, {370.0f, 30.0f}, {0.0f, -206.0f}), "vt.growth", 20.0f);
   Slider& growth = AddSlider(d, "Slider_GrowthState", {0.5f, 1.0f}, 320.0f, {0.0f, -240.0f});
   growth.interactable = false;
