@@ -14,7 +14,7 @@ namespace aq::sim {
 namespace {
 
 constexpr double kTapRest = 0.35;
-constexpr double kReadTime = 1.0;
+constexpr double kReadTime = 0.8;
 constexpr int kBuysAVisit = 3;
 // Names a person might give a new fish, Santa among them (the store has a surprise for it).
 constexpr std::string_view kNames[] = {"Bubbles", "Santa", "Goldie", "Pip", "Splash", "Marlo", "Coral", "Zippy"};

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kTapRest = 0.35;       // a person's pace between taps
 constexpr double kFeedRest = 1.5;       // one piece, then watch it sink
-constexpr double kFirstVisit = 20.0;    // play a while before looking around the menus
+constexpr double kFirstVisit = 2.0;     // a look at the tank, then the store (a new tank is empty)
 constexpr double kVisitEvery = 90.0;
 constexpr double kReadTime = 1.2;       // seconds to read a screen before the next press
 constexpr float kAboveFish = 0.6f;      // food dropped this far over a hungry fish
