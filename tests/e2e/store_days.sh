@@ -39,8 +39,8 @@ check "day 2: a new stock ($stock1 / $(figure store.stock <<<"$day2"))" test "$s
 
 # Kills while the bot shops.
 kills=0
-cut=0
-for delay in 0.03 0.05 0.06 0.07 0.08 0.1 0.13; do
+cut=""
+for delay in 0.01 0.02 0.03 0.04 0.05 0.06 0.08 0.1 0.15; do
   k="$tmp/K$delay.db"
   "$bin/aqsim" --scene "10_Virtual Tank" --prefs "$k" --now "3/1/2027 9:00:00 AM" --set shells=50000 --autoplay \
     --seconds 600 >/dev/null 2>&1 &
@@ -56,13 +56,16 @@ for delay in 0.03 0.05 0.06 0.07 0.08 0.1 0.13; do
   [ "$sold" = "-" ] && sold=""
   shells=$(figure shells <<<"$after")
   spent=$(figure store.spent <<<"$after")
-  [ "${owned:-0}" -gt 0 ] && [ "${owned:-0}" -lt 3 ] && cut=$((cut + 1))
+  cut="$cut ${owned:-0}"
   check "kill at ${delay}s: no record half written" test "$(figure vt.records_partial <<<"$after")" = 0
   check "kill at ${delay}s: one sold slot per fish ($sold, $owned)" test "${#sold}" = "${owned:-0}"
-  # Shells taken once per purchase; the few coins the new fish may have dropped come on top.
-  total=$((${shells:-0} + ${spent:-0}))
-  check "kill at ${delay}s: shells and purchases agree ($shells + $spent)" test "$total" -ge 50000 -a "$total" -le 50200
+  # Shells taken once per purchase; the few coins the new fish may have dropped come on top. A kill
+  # before the store first opened may come before the starting shells were written: nothing to add.
+  if [ -n "$(figure store.day <<<"$after")" ]; then
+    total=$((${shells:-0} + ${spent:-0}))
+    check "kill at ${delay}s: shells and purchases agree ($shells + $spent)" test "$total" -ge 50000 -a "$total" -le 50200
+  fi
 done
 check "the kills landed ($kills)" test "$kills" -ge 5
-echo "day 1: $names1 ($stock1); day 2: $names2; kills $kills, $cut cut between purchases"
+echo "day 1: $names1 ($stock1); day 2: $names2; $kills kills, leaving fish owned:$cut"
 exit $fail
