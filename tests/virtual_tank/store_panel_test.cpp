@@ -226,6 +226,41 @@ TEST_F(StorePanelTest, ASpecialFishCarriesTheTraitOfTheDay) {
   EXPECT_NE(fish->GetComponentInChildren<Attribute_Speedy_>(), nullptr);
 }
 
+// The day's trait as the store shows and sells it: a faint icon on an invisible day, a pre-named
+// fish with its own notes on a pre-named day, the trait itself on the others.
+TEST_F(StorePanelTest, SlotFFollowsTheTraitOfTheDay) {
+  struct Case {
+    DateTime day;
+    float iconAlpha;
+    int kind;
+    std::string trait;  // stored in the record
+  };
+  const Case cases[] = {{DateTime{2027, 1, 7, 9, 0, 0}, FishStore::kInvisibleIconAlpha, 0, "Invisible"},
+                        {DateTime{2027, 1, 8, 9, 0, 0}, 1.0f, store_kind::kPreNamed, "Pre-named"},
+                        {kSpeedyDay, 1.0f, 0, "Speedy"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trait);
+    Prefs::DeleteAll();
+    SetFakeNow(c.day);
+    Prefs::SetInt(keys::kShells, 100000);
+    StorePanel& p = Open();
+    const StoreSlot slot = p.Model()->Slot(6);
+    ASSERT_NE(p.StoreSlotFishObject[6].Get(), nullptr);
+    EXPECT_FLOAT_EQ(p.StoreSlotFishObject[6]->GetComponent<Image>()->color.a, c.iconAlpha);
+    if (c.kind) EXPECT_EQ(slot.kind, c.kind);
+    Buy(p, 6, "Special");
+    EXPECT_EQ(Prefs::GetString(VirtualFishKey(1, "attribute1")), c.trait);
+    EXPECT_EQ(Prefs::GetInt(keys::kShells), 100000 - slot.price);
+    const std::string notes = Prefs::GetString(VirtualFishKey(1, "notes"));
+    if (c.kind == store_kind::kPreNamed) {
+      EXPECT_EQ(slot.price, 50000);
+      EXPECT_EQ(notes, std::string(PreNamedNotes(slot.IconName())));
+    } else if (c.trait == "Invisible") {
+      EXPECT_TRUE(notes.ends_with(", and Stealth.")) << notes;
+    }
+  }
+}
+
 TEST_F(StorePanelTest, TestModeMovesTheStoreDayBack) {
   Prefs::SetInt(keys::kShells, 100);
   StorePanel& p = Open();
