@@ -142,6 +142,7 @@ void StorePanel::ShowSlot(int n) {
   if (SceneObject* sold = SlotButtonSold[i].Get()) sold->SetActive(s.sold);
   if (button) button->SetActive(!s.sold);
   if (Label* price = Text_SlotPrice[i].Get()) price->SetText(std::to_string(s.price));
+  if (SceneObject* star = SlotSpecialBadge[i].Get()) star->SetActive(s.special && s.offer == StoreOffer::Fish);
   if (n == 7)
     if (SceneObject* bub = StoreBubbulator.Get()) bub->SetActive(s.offer == StoreOffer::Bubbulator);
   if (n == 8) {
@@ -304,6 +305,10 @@ void BuildSlot(SceneObject& box, StorePanel& p, int n) {
   auto buy = TextButton(o, "Btn_Buy", "store.buy", {0.5f, 0.0f}, {150.0f, 48.0f}, {0.0f, 34.0f});
   OnClick(buy, &p, [&p, n] { p.StoreBuyCheck(n); });
   p.SlotButton[static_cast<size_t>(n)] = &o;
+  SceneObject& star = Node(o, "SpecialBadge", {1.0f, 1.0f}, {44.0f, 44.0f}, {-30.0f, -28.0f});
+  AddImage(star, "icon_star").preserveAspect = true;
+  star.SetActive(false);
+  p.SlotSpecialBadge[static_cast<size_t>(n)] = &star;
   if (n == 7) {
     SceneObject& bub = Node(o, "Bubbulator", {0.5f, 0.5f}, kIcon, {0.0f, kIconY});
     AddImage(bub, "store_bubbulator").preserveAspect = true;

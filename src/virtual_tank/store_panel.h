@@ -25,6 +25,7 @@ class StorePanel final : public Behaviour {
   // By slot number 1..8; entry 0 unused.
   std::array<Ref<SceneObject>, kSlots + 1> SlotButton, SlotButtonSold, StoreSlotFishObject;
   std::array<Ref<Label>, kSlots + 1> Text_SlotPrice;
+  std::array<Ref<SceneObject>, kSlots + 1> SlotSpecialBadge;  // a star on a fish with the day's trait
   Ref<SceneObject> Canvas_Store, Canvas_NameYourFish, Canvas_FishSlotFull, Canvas_Fish_NotEnoughShell,
       Canvas_Fish_PlsNameFish, Canvas_Bub_NotEnoughShell, Canvas_Bub_ConfirmPurchase, Canvas_BDrop_NotEnoughShell,
       Canvas_BDrop_ConfirmPurchase;

@@ -81,6 +81,7 @@ TEST_F(StorePanelTest, EverySlotShowsItsFishOrUpgradeWithItsPrice) {
     const size_t i = static_cast<size_t>(n);
     EXPECT_EQ(p.Text_SlotPrice[i]->text, std::to_string(slot.price)) << n;
     EXPECT_TRUE(p.SlotButton[i]->ActiveSelf()) << n;
+    EXPECT_EQ(p.SlotSpecialBadge[i]->ActiveSelf(), slot.special && slot.offer == StoreOffer::Fish) << n;
     EXPECT_FALSE(p.SlotButtonSold[i]->ActiveSelf()) << n;
     if (slot.offer != StoreOffer::Fish) {
       EXPECT_EQ(p.StoreSlotFishObject[i].Get(), nullptr) << n;
