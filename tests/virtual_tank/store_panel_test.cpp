@@ -210,7 +210,9 @@ TEST_F(StorePanelTest, TheUpgradesAskFirstAndNeedTheirFullPrice) {
     // From the next opening on the bubbulator's slot sells a fish.
     p.Close();
     p.Open();
-    if (c.slot == 7) EXPECT_EQ(p.Model()->Slot(7).offer, StoreOffer::Fish);
+    if (c.slot == 7) {
+      EXPECT_EQ(p.Model()->Slot(7).offer, StoreOffer::Fish);
+    }
   }
 }
 
@@ -248,7 +250,9 @@ TEST_F(StorePanelTest, SlotFFollowsTheTraitOfTheDay) {
     const StoreSlot slot = p.Model()->Slot(6);
     ASSERT_NE(p.StoreSlotFishObject[6].Get(), nullptr);
     EXPECT_FLOAT_EQ(p.StoreSlotFishObject[6]->GetComponent<Image>()->color.a, c.iconAlpha);
-    if (c.kind) EXPECT_EQ(slot.kind, c.kind);
+    if (c.kind) {
+      EXPECT_EQ(slot.kind, c.kind);
+    }
     Buy(p, 6, "Special");
     EXPECT_EQ(Prefs::GetString(VirtualFishKey(1, "attribute1")), c.trait);
     EXPECT_EQ(Prefs::GetInt(keys::kShells), 100000 - slot.price);
