@@ -36,7 +36,7 @@ done
 out=$(AQSIM_BOT_RENAME="Goldie Ünö" "$bin/aqsim" --scene "10_Virtual Tank" --now "3/4/2027 9:00:00 AM" "${fish[@]}" \
   --autoplay --seed 3 --seconds 200 --record "$dir/vt.aqrec" 2>&1)
 check_run "record a renaming day" "$?" "$out"
-check "the bot renamed a fish ($(figure vt.names <<<"$out"))" grep -q "=Goldie Ünö" <<<"$(figure vt.names <<<"$out")"
+check "the bot renamed a fish ($(figure vt.names <<<"$out"))" grep -q ":Goldie Ünö" <<<"$(figure vt.names <<<"$out")"
 again=$("$bin/aqsim" --replay "$dir/vt.aqrec" 2>&1)
 check_run "replay a renaming day" "$?" "$again"
 check "the renaming day replays differently: $(diff <(figures <<<"$out") <(figures <<<"$again") | head -5)" \

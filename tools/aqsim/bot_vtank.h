@@ -3,12 +3,15 @@
 // food buttons at the left) with no shop bar. It drops food over a fish whose hunger bubble
 // shows, touches the coins its fish drop (they pay in shells), and now and then opens the
 // fish-management screen (the three wide buttons at the bottom: feed, fish, backdrop), looks at a
-// fish or two in the grid and closes it, and pages the backdrops and closes without saving. It
-// never sells a fish unless asked to (sellOne).
+// fish or two in the grid and closes it, pages the backdrops and closes without saving, and goes
+// shopping in the store (the fourth button of the bar; see bot_store.h). It never sells a fish
+// unless asked to (sellOne).
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "aqsim/bot_store.h"
 
 namespace aq::sim {
 
@@ -25,9 +28,10 @@ class VirtualTankPlay {
   std::string renameTo;  // asked to rename: gives the first fish it looks at this name, once
   int fishRenamed = 0;
   int taps = 0, coinsTouched = 0, feeds = 0, screensOpened = 0, fishSold = 0;
+  StoreVisit store;
 
  private:
-  enum class Visit { None, Manage, Settings };
+  enum class Visit { None, Manage, Settings, Store };
   bool InTank(const BotTurn& t);
   void Play(BotTurn& t);
   void Manage(BotTurn& t);
