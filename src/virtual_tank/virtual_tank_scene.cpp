@@ -3,7 +3,6 @@
 #include <string>
 
 #include "fish/fish_templates.h"
-#include "pets/pet_roster.h"
 #include "platform/audio.h"
 #include "platform/world.h"
 #include "platform/physics.h"
@@ -20,6 +19,8 @@
 #include "tank/scene_manager_adventure.h"
 #include "tank/tank_scene_builder.h"
 #include "virtual_tank/scene_manager_virtual_tank.h"
+#include "virtual_tank/vt_icons.h"
+#include "virtual_tank/vt_pets.h"
 #include "virtual_tank/vt_small_behaviours.h"
 
 namespace aq {
@@ -71,7 +72,7 @@ struct FoodRegistrar {
   }
 } g_foods;
 
-constexpr const char* kBackgrounds[] = {"", "bg_world1", "bg_world2", "bg_world3", "bg_world4"};
+constexpr const char* kBackgrounds[] = {"", "bg_vtank1", "bg_vtank2", "bg_vtank3", "bg_vtank4"};
 
 void World(Scene& s, SceneManager_VirtualTank& vt) {
   auto* bg = s.Create("Background").AddComponent<SpriteRenderer>();
@@ -252,7 +253,7 @@ SceneObject& SettingsScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {860.0f, 600.0f});
   AddImage(box, "ui_panel");
   AddText(Node(box, "Title", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -50.0f}), "vt.backdrop", 40.0f, kInk);
-  Image& preview = AddImage(Node(box, "SelectorBackdrop", {0.5f, 0.5f}, {560.0f, 315.0f}, {0.0f, 10.0f}), "bg_world1");
+  Image& preview = AddImage(Node(box, "SelectorBackdrop", {0.5f, 0.5f}, {560.0f, 315.0f}, {0.0f, 10.0f}), "bg_vtank1");
   preview.preserveAspect = true;
   vt.SelectorBackdrop = &preview;
   auto prev = IconButton(box, "prev", "icon_back", {0.5f, 0.5f}, 76.0f, {-350.0f, 10.0f});
@@ -274,8 +275,6 @@ void BuildVirtualTank(Scene& scene) {
   auto* vt = scene.Create("SceneManager_VirtualTank").AddComponent<SceneManager_VirtualTank>();
   World(scene, *vt);
   KindLists(*vt);
-  for (const PetRow& row : PetRoster())
-    if (const Template* t = Templates::Find(row.name)) vt->PetPrefabs.push_back(t);
   vt->VirtualFishesPool = &scene.Create("VirtualFishesPool");
   vt->Flag_TestMode = &scene.Create("Flag_TestMode");
   vt->Flag_TestMode->SetActive(false);
@@ -314,9 +313,13 @@ void BuildVirtualTank(Scene& scene) {
   });
   auto home = IconButton(canvas, "BtnMainMenu", "icon_home", {1.0f, 1.0f}, 76.0f, {-150.0f, -56.0f});
   OnClick(home, vt, [vt] { vt->LoadScene(std::string(scenes::kMainMenu)); });
+  auto petsButton = IconButton(canvas, "BtnPets", "vt_icon_pets", {1.0f, 1.0f}, 76.0f, {-250.0f, -56.0f});
   FeedPanel(canvas, *vt, spawner);
   ManageScreen(canvas, *vt);
+  AddFishViews(*vt);
   SettingsScreen(canvas, *vt);
+  VT_PetScreen& pets = BuildPetScreen(canvas, *vt);
+  OnClick(petsButton, vt, [&pets] { pets.Open(); });
 
   // The pause screen opens with the back key and on focus loss.
   scene.Place(kOptionsTemplate, "Canvas_Options");
