@@ -386,6 +386,7 @@ void SceneManager_VirtualTank::SellFish() {
   if (SceneObject* b = VirtualFishesManage[static_cast<size_t>(n)].Get())
     if (Button* button = b->GetComponent<Button>()) button->interactable = false;
   ResetFishBox();
+  MakeFishIcons();  // the sold fish's icon and preview go with it
 }
 
 float SceneManager_VirtualTank::CheckFishGrowthState() const {

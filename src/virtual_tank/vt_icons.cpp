@@ -146,6 +146,8 @@ void SceneManager_VirtualTank::MakeFishIcons() {
       mirror->target = img;
       mirror->Mirror();
     }
+    // Shown once its record is selected.
+    previewNode.SetActive(n == fmanager_SelectedFishID);
   }
 }
 

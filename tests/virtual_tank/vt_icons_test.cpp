@@ -1,0 +1,133 @@
+// The fish list's icon copies: pictures of the live fish that never act, drawn in the guppy's
+// stage from its record, and the preview of the selected fish.
+#include <string>
+#include <vector>
+
+#include "fish/colored_fish_sprite_manager.h"
+#include "platform/date.h"
+#include "platform/prefs.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+#include "shell/pref_keys.h"
+#include "shell/scene_flow.h"
+#include "support/scene_test.h"
+#include "virtual_tank/scene_manager_virtual_tank.h"
+
+namespace aq::test {
+namespace {
+
+const DateTime kNow{2027, 3, 4, 9, 0, 0};
+
+class VtIcons : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    SetFakeNow(kNow);
+  }
+  void TearDown() override {
+    SetFakeNow(std::nullopt);
+    SceneTest::TearDown();
+  }
+  static void Record(int n, int type, int prefab, int growth) {
+    Prefs::SetString(VirtualFishKey(n, "name"), "Fish" + std::to_string(n));
+    Prefs::SetString(VirtualFishKey(n, "dob"), kNow.AddDays(-5).ToString());
+    Prefs::SetInt(VirtualFishKey(n, "type"), type);
+    Prefs::SetInt(VirtualFishKey(n, "prefab"), prefab);
+    Prefs::SetInt(VirtualFishKey(n, "hidden"), 0);
+    Prefs::SetInt(VirtualFishKey(n, "purchasedPrice"), 25);
+    Prefs::SetInt(VirtualFishKey(n, "growth"), growth);
+  }
+  SceneManager_VirtualTank& OpenList() {
+    EXPECT_TRUE(LoadScene(std::string(scenes::kVirtualTank)));
+    StepFrames(2);
+    SceneManager_VirtualTank* vt = FindVirtualTankController();
+    vt->Canvas_FishManage_RenameYourFish.Get()->transform.Parent()->SetActive(true);
+    vt->FishesManageInit();
+    StepFrames(2);
+    return *vt;
+  }
+  // The copy on fish-list button n, or null.
+  static SceneObject* IconCopy(SceneManager_VirtualTank& vt, int n) {
+    SceneObject* icon = vt.VirtualFishesManage[static_cast<size_t>(n)].Get()->transform.Find("FishIcon");
+    return icon && icon->transform.ChildCount() > 0 ? icon->transform.Child(0) : nullptr;
+  }
+};
+
+TEST_F(VtIcons, GuppyIconsShowTheStageOfTheirRecord) {
+  struct Case {
+    int type, prefab, growth, stage;
+  } cases[] = {{1, 0, 0, 1}, {1, 0, 349, 1}, {1, 0, 350, 2}, {1, 0, 649, 2}, {1, 0, 650, 3},
+               {1, 0, 949, 3}, {1, 0, 950, 4}, {1, 2, 990, 3}};  // the tank-born guppy tops out at 3
+  int n = 0;
+  for (const Case& c : cases) Record(++n, c.type, c.prefab, c.growth);
+  Prefs::SetInt("hasBubbulator", 1);
+  SceneManager_VirtualTank& vt = OpenList();
+  n = 0;
+  for (const Case& c : cases) {
+    SceneObject* copy = IconCopy(vt, ++n);
+    ASSERT_NE(copy, nullptr) << "record " << n;
+    EXPECT_EQ(copy->GetComponent<Animator>()->GetInteger("State"), c.stage) << "growth " << c.growth;
+    // The icon on the canvas shows what the copy would draw.
+    Image* img = vt.VirtualFishesManage[static_cast<size_t>(n)].Get()->transform.Find("FishIcon")->GetComponent<Image>();
+    EXPECT_EQ(img->sprite, copy->GetComponent<SpriteRenderer>()->sprite);
+    EXPECT_NE(img->sprite, nullptr);
+  }
+}
+
+TEST_F(VtIcons, CopiesCarrySpriteAnimatorAndSkinOnly) {
+  Record(1, 1, 0, 500);  // guppy
+  Record(2, 2, 0, 0);    // carnivore
+  Record(3, 3, 0, 0);    // ultravore
+  Record(4, 5, 0, 0);    // breeder
+  SceneManager_VirtualTank& vt = OpenList();
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE("record " + std::to_string(n));
+    for (SceneObject* copy : {IconCopy(vt, n), vt.VirtualFishesManage_FishView[static_cast<size_t>(n)].Get()
+                                                   ? vt.VirtualFishesManage_FishView[static_cast<size_t>(n)].Get()->transform.Child(0)
+                                                   : nullptr}) {
+      ASSERT_NE(copy, nullptr);
+      for (Component* c : copy->Components()) {
+        if (c->IsDestroyed()) continue;
+        const bool allowed = dynamic_cast<SpriteRenderer*>(c) || dynamic_cast<Animator*>(c) ||
+                             dynamic_cast<ColoredFishSpriteManager_*>(c);
+        EXPECT_TRUE(allowed) << "a copy keeps a component it must not";
+      }
+      EXPECT_EQ(copy->transform.ChildCount(), 0);
+      EXPECT_EQ(copy->Tag(), "Untagged");
+      EXPECT_FALSE(copy->GetComponent<SpriteRenderer>()->Enabled());  // never drawn in the tank
+    }
+  }
+  // The live fish stay as they were: still fish, still named.
+  for (int n = 1; n <= 4; ++n) EXPECT_NE(vt.VirtualFishes[static_cast<size_t>(n)].Get()->transform.Find("NameLabel"), nullptr);
+  // Reopening rebuilds the copies rather than piling them up.
+  vt.FishesManageInit();
+  StepFrames(1);
+  EXPECT_EQ(vt.VirtualFishesManage[1].Get()->transform.Find("FishIcon")->transform.ChildCount(), 1);
+}
+
+TEST_F(VtIcons, OnlyTheSelectedFishIsPreviewedAndASoldOneLeavesTheList) {
+  Record(1, 1, 0, 100);
+  Record(2, 2, 0, 0);
+  SceneManager_VirtualTank& vt = OpenList();
+  auto shown = [&vt] {
+    std::vector<int> s;
+    for (int n = 1; n <= SceneManager_VirtualTank::kRecords; ++n)
+      if (SceneObject* p = vt.VirtualFishesManage_FishView[static_cast<size_t>(n)].Get(); p && p->ActiveSelf()) s.push_back(n);
+    return s;
+  };
+  EXPECT_EQ(shown(), std::vector<int>{});
+  vt.DisplaySelectedFishInfo(2);
+  StepFrames(1);
+  EXPECT_EQ(shown(), std::vector<int>{2});
+  vt.DisplaySelectedFishInfo(1);
+  StepFrames(1);
+  EXPECT_EQ(shown(), std::vector<int>{1});
+  vt.SellFish();
+  StepFrames(1);
+  EXPECT_EQ(IconCopy(vt, 1), nullptr);
+  EXPECT_NE(IconCopy(vt, 2), nullptr);
+  EXPECT_EQ(shown(), std::vector<int>{});
+}
+
+}  // namespace
+}  // namespace aq::test
