@@ -73,6 +73,7 @@ std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
       {"bot.vt_coins_touched", std::to_string(vtank_.coinsTouched)},
       {"bot.vt_screens_opened", std::to_string(vtank_.screensOpened)},
       {"bot.vt_fish_sold", std::to_string(vtank_.fishSold)},
+      {"bot.vt_pets_placed", std::to_string(vtank_.PetsPlaced())},
       {"bot.shells_tapped", std::to_string(bonus_.shellsTapped)},
       {"bot.bonus_bought", std::to_string(bonus_.bonusBought)},
   };

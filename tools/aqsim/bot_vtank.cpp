@@ -47,6 +47,7 @@ void VirtualTankPlay::Reset() {
   nextAct_ = nextFeed_ = 0;
   nextVisit_ = -1;
   touched_.clear();
+  pets_.Reset();
 }
 
 bool VirtualTankPlay::InTank(const BotTurn& t) {
@@ -70,6 +71,11 @@ bool VirtualTankPlay::Step(BotTurn& t) {
   if (t.now < nextAct_) return true;
   if (visit_ == Visit::Manage) Manage(t);
   else if (visit_ == Visit::Settings) Settings(t);
+  else if (visit_ == Visit::Pets) {
+    if (!pets_.Step(t)) visit_ = Visit::None;
+    ++taps;
+    nextAct_ = t.now + kReadTime;
+  }
   else if (t.view.DimmerIndex()) {
     // A screen it did not open (the pause menu): close it by its close or play button.
     for (const SeenButton* b : OnTop(t.view))
@@ -114,6 +120,16 @@ void VirtualTankPlay::Play(BotTurn& t) {
     if (b.interactable && b.rect.Center().y > screenH * kBottomBar && b.rect.w > b.rect.h * 2.0f) bar.push_back(&b);
   std::sort(bar.begin(), bar.end(), [](auto* a, auto* b) { return a->rect.x < b->rect.x; });
   if (bar.size() < 3) return;
+  // Every third look around goes to the pets, by their own button at the top.
+  if (visits_ % 3 == 2 && pets_.Open(t)) {
+    ++visits_;
+    ++screensOpened;
+    ++taps;
+    visit_ = Visit::Pets;
+    nextAct_ = t.now + kReadTime;
+    nextVisit_ = t.now + kVisitEvery;
+    return;
+  }
   visit_ = visits_ % 2 == 0 ? Visit::Manage : Visit::Settings;
   ++visits_;
   ++screensOpened;
