@@ -164,7 +164,16 @@ void AddFishViews(SceneManager_VirtualTank& vt) {
   }
   SceneObject* details = vt.FishBoxDetails.Get();
   if (!details) return;
-  SceneObject& view = ui::Node(*details, "FishView", {1.0f, 1.0f}, {150.0f, 110.0f}, {-80.0f, -130.0f});
+  // Home, date and notes make a column at the left, so the preview has the right beside them.
+  float y = -78.0f;
+  for (Label* l : {vt.Text_HomeTown.Get(), vt.Text_PurchaseDate.Get(), vt.Text_AdditionalNotes.Get()}) {
+    if (!l) continue;
+    if (auto* rt = l->Object().GetComponent<RectTransform>()) rt->Place({0.0f, 1.0f}, {220.0f, 32.0f}, {126.0f, y});
+    l->align = TextAlign::Left;
+    if (!l->Object().GetComponent<ui::FitToBox>()) l->Object().AddComponent<ui::FitToBox>();
+    y -= 36.0f;
+  }
+  SceneObject& view = ui::Node(*details, "FishView", {1.0f, 1.0f}, {140.0f, 100.0f}, {-84.0f, -120.0f});
   vt.FishView = &view;
   view.AddComponent<VT_FishViewShow>()->vt = &vt;
 }

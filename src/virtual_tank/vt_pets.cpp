@@ -222,8 +222,6 @@ PetSelectButton_CS& Card(SceneObject& parent, std::string_view pet, Vec2 offset,
   mirror->lockedOrder = kLockedOrder;
   SceneObject& portrait = Node(o, "Portrait", {0.5f, 0.5f}, {80.0f, 74.0f});
   AddImage(portrait, "portrait_" + std::string(pet)).preserveAspect = true;
-  SceneObject& lock = Node(o, "Lock", {1.0f, 0.0f}, {30.0f, 30.0f}, {-18.0f, 18.0f});
-  AddImage(lock, "icon_lock").preserveAspect = true;
   auto* button = o.AddComponent<Button>();
   auto* b = o.AddComponent<PetSelectButton_CS>();
   b->isVirtualTankMode = true;
@@ -233,13 +231,12 @@ PetSelectButton_CS& Card(SceneObject& parent, std::string_view pet, Vec2 offset,
   return *b;
 }
 
-// Keeps the lock badge of a card up, and its portrait covered, while the card is not open.
+// Keeps a card's portrait covered while the card is not open: its locked look shows the padlock.
 class VT_CardLock final : public Behaviour {
  public:
   void LateFrame() override {
     const Button* b = GetComponent<Button>();
     const bool locked = b && !b->interactable;
-    if (SceneObject* lock = Object().transform.Find("Lock")) lock->SetActive(locked);
     // A locked card keeps its pet a surprise, as on the pet selection.
     if (SceneObject* portrait = Object().transform.Find("Portrait")) portrait->SetActive(!locked);
   }
