@@ -204,6 +204,14 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   vt->DisplaySelectedFishInfo(1);
   EXPECT_EQ(vt->Text_ResaleValue->text, "Full Refund");
   used.insert("vt.full_refund");
+  // The pet screen's places-left line, many and one.
+  vt->UpdatePetsChooseRemaining();
+  EXPECT_EQ(vt->Text_FishBox->text, "You can place 3 more pets");
+  Prefs::SetString(VirtualPetKey(0), "stinky");
+  Prefs::SetString(VirtualPetKey(1), "niko");
+  vt->UpdatePetsChooseRemaining();
+  EXPECT_EQ(vt->Text_FishBox->text, "You can place 1 more pet");
+  used.insert({"vtpets.remaining", "vtpets.remaining_one"});
   // The store's texts belong to the virtual tank's store panel, not built in these scenes; the
   // store model's test checks every text the store can show in every language.
   for (std::string_view k : english)
