@@ -8,6 +8,7 @@
 
 #include "pets/coin/niko.h"
 #include "platform/assets.h"
+#include "platform/locale.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
@@ -177,9 +178,16 @@ void SceneManager_VirtualTank::NikoPositionSet() {
 
 void VT_PetScreen::Frame() {
   // Frame hooks run once every creation hook of the frame has: the cards below have met theirs.
-  if (built_) return;
-  built_ = true;
-  Object().SetActive(false);
+  if (!built_) {
+    built_ = true;
+    Object().SetActive(false);
+    return;
+  }
+  // A language chosen in the pause menu rewrites the places-left line.
+  if (locale_ != Locales::Selected()) {
+    locale_ = Locales::Selected();
+    if (SceneManager_VirtualTank* vt = controller.Get()) vt->UpdatePetsChooseRemaining();
+  }
 }
 
 void VT_PetScreen::Open() {

@@ -3,6 +3,8 @@
 // tapped pet's information box, how many places are left, and Done, which puts the chosen pets
 // into the tank. The cards are pictures on the canvas driven by the same "petbutton" look as the
 // pet selection's.
+#include <string>
+
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 
@@ -22,6 +24,7 @@ class VT_PetScreen final : public Behaviour {
 
  private:
   bool built_ = false;
+  std::string locale_;
 };
 
 // Builds the pet screen under the tank's canvas; it starts hidden.

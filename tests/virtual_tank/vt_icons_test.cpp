@@ -72,6 +72,13 @@ TEST_F(VtIcons, GuppyIconsShowTheStageOfTheirRecord) {
     EXPECT_EQ(img->sprite, copy->GetComponent<SpriteRenderer>()->sprite);
     EXPECT_NE(img->sprite, nullptr);
   }
+  // And a player sees it: each stage is drawn in its own size of guppy.
+  auto picture = [&vt](int n) {
+    return vt.VirtualFishesManage[static_cast<size_t>(n)].Get()->transform.Find("FishIcon")->GetComponent<Image>()->sprite;
+  };
+  EXPECT_NE(picture(1), picture(3));
+  EXPECT_NE(picture(3), picture(5));
+  EXPECT_NE(picture(5), picture(7));
 }
 
 TEST_F(VtIcons, CopiesCarrySpriteAnimatorAndSkinOnly) {
