@@ -131,7 +131,7 @@ void Coins(Scene& s) {
 
 void FeedPanel(SceneObject& canvas, SceneManager_VirtualTank& vt, FoodSpawner& spawner) {
   SceneObject& panel = Node(canvas, "Canvas_Feed", {0.0f, 0.5f}, {104.0f, 330.0f}, {70.0f, -20.0f});
-  AddImage(panel, "ui_panel_dark");
+  AddImage(panel, "vt_panel_dark");
   float y = 104.0f;
   for (const VtFood& f : kFoods) {
     auto b = IconButton(panel, f.button, f.sprite, {0.5f, 0.5f}, 84.0f, {0.0f, y});
@@ -151,7 +151,7 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& screen = Fill(canvas, "Canvas_FishManage");
   Blocker(screen);
   SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {1080.0f, 660.0f});
-  AddImage(box, "ui_panel");
+  AddImage(box, "vt_panel");
   AddText(Node(box, "Title", {0.5f, 1.0f}, {700.0f, 56.0f}, {0.0f, -44.0f}), "vt.manage_title", 40.0f, kInk);
 
   // The list: four rows of five, records 1 to 20.
@@ -178,7 +178,7 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
 
   // Details of the selected fish.
   SceneObject& side = Node(box, "FishBox", {1.0f, 1.0f}, {400.0f, 540.0f}, {-222.0f, -350.0f});
-  AddImage(side, "ui_panel_dark");
+  AddImage(side, "vt_panel_dark");
   SceneObject& placeholder = Node(side, "FishBoxDefault", {0.5f, 0.5f}, {370.0f, 160.0f});
   AddText(placeholder, "vt.select_fish", 26.0f);
   vt.FishBoxDefault = &placeholder;
@@ -221,7 +221,7 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& dialog = Fill(screen, "Canvas_FishManage_RenameYourFish");
   Blocker(dialog);
   SceneObject& rbox = Node(dialog, "Box", {0.5f, 0.62f}, {640.0f, 380.0f});
-  AddImage(rbox, "ui_panel");
+  AddImage(rbox, "vt_panel");
   AddText(Node(rbox, "Title", {0.5f, 1.0f}, {560.0f, 60.0f}, {0.0f, -60.0f}), "vt.rename_title", 36.0f, kInk);
   SceneObject& field = Node(rbox, "RenameField", {0.5f, 0.5f}, {480.0f, 76.0f}, {0.0f, 20.0f});
   AddImage(field, "ui_textfield");
@@ -251,7 +251,7 @@ SceneObject& SettingsScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& screen = Fill(canvas, "Canvas_TankSettings");
   Blocker(screen);
   SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {860.0f, 600.0f});
-  AddImage(box, "ui_panel");
+  AddImage(box, "vt_panel");
   AddText(Node(box, "Title", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -50.0f}), "vt.backdrop", 40.0f, kInk);
   Image& preview = AddImage(Node(box, "SelectorBackdrop", {0.5f, 0.5f}, {560.0f, 315.0f}, {0.0f, 10.0f}), "bg_vtank1");
   preview.preserveAspect = true;

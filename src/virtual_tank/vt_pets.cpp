@@ -253,7 +253,7 @@ class VT_CardLock final : public Behaviour {
 SceneObject& InfoBox(SceneObject& panel, std::string_view pet) {
   const PetBlurb b = BlurbFor(pet);
   SceneObject& box = Fill(panel, pet);
-  AddImage(box, "vt_pets_infobox");
+  AddImage(box, "vt_panel_dark");
   AddImage(Node(box, "Portrait", {0.5f, 1.0f}, {150.0f, 150.0f}, {0.0f, -100.0f}), "portrait_" + std::string(pet))
       .preserveAspect = true;
   AddText(Node(box, "Title", {0.5f, 1.0f}, {380.0f, 48.0f}, {0.0f, -200.0f}), b.title, 36.0f, kGold);
@@ -275,7 +275,7 @@ VT_PetScreen& BuildPetScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) 
   SceneObject& screen = Fill(canvas, "Canvas_Pets");
   Blocker(screen);
   SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {1200.0f, 660.0f});
-  AddImage(box, "vt_pets_panel");
+  AddImage(box, "vt_panel");
   AddText(Node(box, "Title", {0.0f, 1.0f}, {640.0f, 56.0f}, {350.0f, -44.0f}), "vtpets.title", 38.0f, kInk);
 
   SceneObject& grid = Node(box, "Cards", {0.0f, 1.0f}, {640.0f, 560.0f}, {350.0f, -360.0f});
@@ -297,7 +297,7 @@ VT_PetScreen& BuildPetScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) 
   }
 
   SceneObject& side = Node(box, "FishBoxPanel", {1.0f, 1.0f}, {440.0f, 440.0f}, {-250.0f, -260.0f});
-  AddImage(side, "vt_pets_infobox");
+  AddImage(side, "vt_panel_dark");
   SceneObject& hint = Fill(side, "Hint");
   AddText(Node(hint, "Text", {0.5f, 0.5f}, {400.0f, 120.0f}), "vtpets.hint", 26.0f, kCream);
   vt.Pets_FishBox.clear();

@@ -1,5 +1,6 @@
-// The virtual tank's own pictures: its four home-tank backdrops (1600 x 900 px, 100 px a unit,
-// the floor's edge 640 px from the top like every tank backdrop), the pet screen's boards and the
+// The virtual tank's own pictures: its four home-tank backdrops (1600 x 900 px, 100 px a unit, of
+// which the middle 800 x 450 is the play view; the floor's edge 640 px from the top like every
+// tank backdrop), the pet screen's boards and the
 // pets button's icon.
 
 #include <cmath>
@@ -60,9 +61,9 @@ void Chest(cairo_t* cr, double cx, double baseY, double s) {
 
 // A gravel bed of round pebbles over the sand's edge: the look of a kept tank.
 void Gravel(cairo_t* cr, double topY, Color a, Color b, Rng& rng) {
-  for (int i = 0; i < 260; ++i) {
+  for (int i = 0; i < 420; ++i) {
     const double x = rng.Range(0, kW), y = topY + rng.Range(-6, 40) + std::pow(rng.Range(0, 1), 2.0) * 200;
-    const double r = rng.Range(5, 11);
+    const double r = rng.Range(3, 7);
     DrawFlat(cr, [&](cairo_t* c) { EllipsePath(c, x, y, r * 1.3, r); }, i % 3 ? a : b, Darker(a, 0.35), 1.5);
   }
 }
@@ -75,11 +76,12 @@ void HomeTank(cairo_t* cr) {
   Haze(cr, kW, kH, Hex(0x7bd6f2), 0.2);
   SandFloor(cr, kW, kH, kFloor, Hex(0xf5e0a8), Hex(0xd8b070), rng);
   Gravel(cr, kFloor + 10, Hex(0xf07f6b), Hex(0x7fb8f0), rng);
-  // Near the view's edges, so even a square tablet sees them, and low, away from the fish.
-  Castle(cr, 1110, kFloor + 60, 150, Hex(0xc9c2b8));
-  Chest(cr, 560, kFloor + 80, 56);
+  // Inside the play view (its middle 800 x 450 px), so even a square tablet sees them, and low,
+  // away from the fish.
+  Castle(cr, 1075, kFloor + 40, 70, Hex(0xc9c2b8));
+  Chest(cr, 545, kFloor + 48, 26);
   for (double x : {90.0, 470.0, 1150.0, 1540.0}) Seaweed(cr, x, kFloor + 70, rng.Range(150, 230), 24, Hex(0x4fcf6a), x);
-  BubbleColumn(cr, 1110, kFloor - 110, 60, rng);
+  BubbleColumn(cr, 1075, kFloor - 45, 60, rng);
   BubbleColumn(cr, 1240, kFloor, 90, rng);
 }
 
@@ -123,22 +125,22 @@ void SunkenShip(cairo_t* cr) {
   SandFloor(cr, kW, kH, kFloor, Hex(0xe8d9a4), Hex(0xbf9f66), rng);
   // The wreck's hull lies low on the left, its mast leaning out of the view.
   DrawShaded(cr, [](cairo_t* c) {
-    cairo_move_to(c, 220, kFloor + 40);
-    cairo_curve_to(c, 260, kFloor - 120, 560, kFloor - 150, 670, kFloor - 60);
-    cairo_line_to(c, 640, kFloor + 50);
+    cairo_move_to(c, 20, kFloor + 40);
+    cairo_curve_to(c, 60, kFloor - 120, 360, kFloor - 150, 470, kFloor - 60);
+    cairo_line_to(c, 440, kFloor + 50);
     cairo_close_path(c);
   }, Hex(0x7a5134), {.outline = 3, .shadow = 0.08, .highlight = 0.2});
   for (int k = 0; k < 4; ++k)
-    DrawFlat(cr, [k](cairo_t* c) { EllipsePath(c, 330 + k * 80, kFloor - 60 - (k == 1 || k == 2) * 14, 16, 16); },
+    DrawFlat(cr, [k](cairo_t* c) { EllipsePath(c, 130 + k * 80, kFloor - 60 - (k == 1 || k == 2) * 14, 16, 16); },
              Hex(0x2b3f4a), 2.5);
   DrawShaded(cr, [](cairo_t* c) {
-    cairo_move_to(c, 450, kFloor - 120);
-    cairo_line_to(c, 320, 120);
-    cairo_line_to(c, 340, 112);
-    cairo_line_to(c, 472, kFloor - 124);
+    cairo_move_to(c, 250, kFloor - 120);
+    cairo_line_to(c, 120, 120);
+    cairo_line_to(c, 140, 112);
+    cairo_line_to(c, 272, kFloor - 124);
     cairo_close_path(c);
   }, Hex(0x8a6040), {.outline = 2.5, .shadow = 0.05, .highlight = 0.1});
-  Chest(cr, 1120, kFloor + 80, 56);
+  Chest(cr, 1110, kFloor + 48, 28);
   Column(cr, 1300, kFloor + 50, 90, 300, Hex(0xb9b4a4), true, rng);
   for (double x : {560.0, 1050.0, 1560.0}) Seaweed(cr, x, kFloor + 70, rng.Range(130, 200), 22, Hex(0x5fcf8a), x);
   BubbleColumn(cr, 900, kFloor, 80, rng);
@@ -220,8 +222,8 @@ void BuildVirtualTankSheets(std::vector<Sheet>& out) {
 
   // Boards are stretched: true colour, so their gradients stay smooth.
   Sheet& ui = NewSheet(out, "vtank_ui", {.palette = false}, 1024);
-  Board(ui, "vt_pets_panel", Hex(0x3fb2b8), Hex(0xd8f6f2), 1.0);
-  Board(ui, "vt_pets_infobox", Hex(0x2f7f95), Hex(0x0f3347), 0.9);
+  Board(ui, "vt_panel", Hex(0x3fb2b8), Hex(0xd8f6f2), 1.0);
+  Board(ui, "vt_panel_dark", Hex(0x2f7f95), Hex(0x0f3347), 0.9);
   ui.Add({"vt_icon_pets", 64, 64, 0.5, 0.5, kUiPpu, PetsIcon});
 }
 
