@@ -106,9 +106,11 @@ TEST_F(VtIcons, CopiesCarrySpriteAnimatorAndSkinOnly) {
   }
   // The live fish stay as they were: still fish, still named.
   for (int n = 1; n <= 4; ++n) EXPECT_NE(vt.VirtualFishes[static_cast<size_t>(n)].Get()->transform.Find("NameLabel"), nullptr);
-  // Reopening rebuilds the copies rather than piling them up.
+  // Reopening rebuilds the copies rather than piling them up, and not one of them makes a sound.
+  ClearSounds();
   vt.FishesManageInit();
   StepFrames(1);
+  EXPECT_TRUE(Mixer::Played().empty());
   EXPECT_EQ(vt.VirtualFishesManage[1].Get()->transform.Find("FishIcon")->transform.ChildCount(), 1);
 }
 
