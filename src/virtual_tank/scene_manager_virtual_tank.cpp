@@ -6,6 +6,7 @@
 
 #include "fish/breeder.h"
 #include "fish/guppy.h"
+#include "fish/traits/fish_traits.h"
 #include "platform/audio.h"
 #include "platform/world.h"
 #include "platform/log.h"
@@ -14,13 +15,13 @@
 #include "platform/render.h"
 #include "shell/pref_keys.h"
 #include "shell/strings.h"
+#include "virtual_tank/store_notes_text.h"
 #include "virtual_tank/vt_small_behaviours.h"
 
 namespace aq {
 namespace {
 
 constexpr float kSpreadX = 2.8f, kSpreadY = 1.62f, kDropY = 2.8f;
-constexpr double kSongCheckPeriod = 3.0;
 constexpr int kMaxGrowthShown = 1000;
 
 std::string Key(int n, std::string_view field) { return VirtualFishKey(n, field); }
@@ -142,6 +143,7 @@ void SceneManager_VirtualTank::OnCreate() {
   for (int n = 1; n <= kRecords; ++n) {
     if (!IsRecordInUse(n)) continue;
     SceneObject* fish = SpawnRecord(n, {Random::Range(-kSpreadX, kSpreadX), Random::Range(-kSpreadY, kSpreadY), 0.0f});
+    InitFishAttributes(n);
     if (fish && Prefs::GetInt(Key(n, "hidden")) == 1) fish->SetActive(false);
   }
   // A breeder's offspring joins the live list like a bought fish.
@@ -284,9 +286,10 @@ void SceneManager_VirtualTank::DisplaySelectedFishInfo(int id) {
   const std::string name = CleanName(Prefs::GetString(Key(id, "name")));
   if (TextInput* f = fmanager_RenameInputField.Get()) f->text = name;
   if (Label* l = Text_FishName.Get()) l->SetText(name);
-  if (Label* l = Text_HomeTown.Get()) l->SetText(TakeCodePoints(Prefs::GetString(Key(id, "home")), 40));
+  if (Label* l = Text_HomeTown.Get()) l->SetText(TakeCodePoints(StoreHomeShown(Prefs::GetString(Key(id, "home"))), 40));
   if (Slider* s = Slider_GrowthState.Get()) s->SetValueWithoutNotify(CheckFishGrowthState());
-  if (Label* l = Text_AdditionalNotes.Get()) l->SetText(TakeCodePoints(Prefs::GetString(Key(id, "notes")), 120));
+  if (Label* l = Text_AdditionalNotes.Get())
+    l->SetText(TakeCodePoints(StoreNotesShown(Prefs::GetString(Key(id, "notes"))), 120));
 
   const int price = Prefs::GetInt(Key(id, "purchasedPrice"));
   const auto dob = DateTime::Parse(Prefs::GetString(Key(id, "dob")));
@@ -445,18 +448,15 @@ void SceneManager_VirtualTank::Canvas_Feed_Toggle() {
   if (SceneObject* c = Canvas_Feed.Get()) c->SetActive(!c->ActiveSelf());
 }
 
+bool SceneManager_VirtualTank::IsPlayingMidiSong() const { return FishSongCheck::Get().IsPlayingMidiSong; }
+
 void SceneManager_VirtualTank::PlayMidiSongStopCheck(AudioSource* source) {
-  MidiAudioSourceFish = source;
-  InvokeRepeating("MidiStopCheck", 0.0, kSongCheckPeriod, &SceneManager_VirtualTank::MidiStopCheck);
+  FishSongCheck& songs = FishSongCheck::Get();
+  songs.IsPlayingMidiSong = true;
+  songs.PlayMidiSongStopCheck(source);
 }
 
-void SceneManager_VirtualTank::MidiStopCheck() {
-  AudioSource* s = MidiAudioSourceFish.Get();
-  if (!s || !s->IsPlaying()) {
-    IsPlayingMidiSong = false;
-    CancelInvoke("MidiStopCheck");
-  }
-}
+void SceneManager_VirtualTank::MidiStopCheck() { FishSongCheck::Get().MidiStopCheck(); }
 
 void SceneManager_VirtualTank::LoadScene(const std::string& sceneName) { Scenes::Load(sceneName); }
 

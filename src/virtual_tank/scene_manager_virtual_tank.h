@@ -53,8 +53,6 @@ class SceneManager_VirtualTank final : public Behaviour, public VirtualTankBank,
   Ref<SceneObject> Canvas_Feed;
   Ref<SceneObject> Canvas_BubMask;
   Ref<SceneObject> Flag_TestMode;
-  bool IsPlayingMidiSong = false;
-  Ref<AudioSource> MidiAudioSourceFish;
   int hasBubbulator = 0;
   int VirtualPetsLimit_ = 3;
   Ref<Label> Text_Shell, Text_StoreShell;
@@ -78,6 +76,8 @@ class SceneManager_VirtualTank final : public Behaviour, public VirtualTankBank,
   void UpdateShells(int amount) override { UpdateShell(amount); }
   void UpdateShell(int amount);
   void SpawnNewFishAfterBuy(int i);
+  // Gives the fish of record i the trait its record carries ("attribute1").
+  void InitFishAttributes(int i);
 
   void FishesManageInit();
   void DisplaySelectedFishInfo(int fishSlotID);
@@ -104,6 +104,8 @@ class SceneManager_VirtualTank final : public Behaviour, public VirtualTankBank,
   void ChangeBackground(std::string_view operation);
   void TankSettingsOpen();
   void Canvas_Feed_Toggle();
+  // One fish song at a time: the tank hands songs to the one song check the musical fish use.
+  bool IsPlayingMidiSong() const;
   void PlayMidiSongStopCheck(AudioSource* source);
   void MidiStopCheck();
   void LoadScene(const std::string& sceneName);

@@ -1,5 +1,5 @@
 // Scene "10_Virtual Tank" (build index 26): the persistent tank, its feeding panel, the
-// fish-management screen and the backdrop settings. The fish store will open from here too.
+// fish-management screen, the backdrop settings and the fish store.
 #include <string>
 
 #include "fish/fish_templates.h"
@@ -19,6 +19,8 @@
 #include "tank/scene_manager_adventure.h"
 #include "tank/tank_scene_builder.h"
 #include "virtual_tank/scene_manager_virtual_tank.h"
+#include "virtual_tank/store_catalogue.h"
+#include "virtual_tank/store_panel.h"
 #include "virtual_tank/vt_icons.h"
 #include "virtual_tank/vt_pets.h"
 #include "virtual_tank/vt_small_behaviours.h"
@@ -95,17 +97,16 @@ void World(Scene& s, SceneManager_VirtualTank& vt) {
   }
 }
 
+// The kind lists are the store's catalogue, so a record's type and index name the fish it bought.
 void KindLists(SceneManager_VirtualTank& vt) {
-  using namespace fish_templates;
-  auto T = [](std::string_view n) { return Templates::Find(n); };
-  // Guppies: the store's, the Santa guppy (the store's look until it has its own), the tank-born.
-  vt.VirtualTankGuppyPrefabs = {T(kVirtualGuppy), T(kVirtualGuppy), T(kGuppyJR)};
-  vt.VirtualTankOscarPrefabs = {T(kVirtualOscar)};
-  vt.VirtualTankFishSlotCPrefabs = {T(kVirtualUltravore)};
-  vt.VirtualTankFishSlotDPrefabs = {T(kVirtualStarCatcher), T(kVirtualGrubGrubber)};
-  vt.VirtualTankFishSlotEPrefabs = {T(kVirtualBreeder), T(kVirtualGekko)};
-  // The pre-named fish come with the store.
-  vt.VirtualTankFishSlotFPrefabs = {};
+  std::vector<const Template*>* lists[] = {&vt.VirtualTankGuppyPrefabs,     &vt.VirtualTankOscarPrefabs,
+                                           &vt.VirtualTankFishSlotCPrefabs, &vt.VirtualTankFishSlotDPrefabs,
+                                           &vt.VirtualTankFishSlotEPrefabs, &vt.VirtualTankFishSlotFPrefabs};
+  for (int kind = 1; kind <= 6; ++kind) {
+    std::vector<const Template*>& list = *lists[kind - 1];
+    list.clear();
+    for (std::string_view name : StoreKindList(kind)) list.push_back(Templates::Find(name));
+  }
 }
 
 FoodSpawner& Spawner(Scene& s) {
@@ -188,6 +189,8 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   vt.Text_HomeTown = &AddPlainText(Node(d, "Text_HomeTown", {0.5f, 1.0f}, {370.0f, 32.0f}, {0.0f, -78.0f}), "", 20.0f);
   vt.Text_PurchaseDate = &AddPlainText(Node(d, "Text_PurchaseDate", {0.5f, 1.0f}, {370.0f, 32.0f}, {0.0f, -112.0f}), "", 20.0f);
   vt.Text_AdditionalNotes = &AddPlainText(Node(d, "Text_AdditionalNotes", {0.5f, 1.0f}, {370.0f, 56.0f}, {0.0f, -158.0f}), "", 18.0f);
+  // Notes run long in some languages: they shrink to the box rather than spill out of it.
+  vt.Text_AdditionalNotes->Object().AddComponent<FitToBox>();
   AddText(Node(d, "GrowthCaption", {0.5f, 1.0f}, {370.0f, 30.0f}, {0.0f, -206.0f}), "vt.growth", 20.0f);
   Slider& growth = AddSlider(d, "Slider_GrowthState", {0.5f, 1.0f}, 320.0f, {0.0f, -240.0f});
   growth.interactable = false;
@@ -299,14 +302,14 @@ void BuildVirtualTank(Scene& scene) {
   // Built before the screens so that an open screen covers them.
   SceneObject* root = &canvas;
   // The bottom bar: feeding panel, fish management, backdrop, and (later) the store.
-  auto feed = TextButton(canvas, "BtnFeed", "vt.feed", {0.5f, 0.0f}, {200.0f, 64.0f}, {-220.0f, 48.0f});
+  auto feed = TextButton(canvas, "BtnFeed", "vt.feed", {0.5f, 0.0f}, {200.0f, 64.0f}, {-330.0f, 48.0f});
   OnClick(feed, vt, [vt] { vt->Canvas_Feed_Toggle(); });
-  auto fish = TextButton(canvas, "BtnManage", "vt.my_fish", {0.5f, 0.0f}, {200.0f, 64.0f}, {0.0f, 48.0f});
+  auto fish = TextButton(canvas, "BtnManage", "vt.my_fish", {0.5f, 0.0f}, {200.0f, 64.0f}, {-110.0f, 48.0f});
   OnClick(fish, vt, [vt, root] {
     if (SceneObject* m = root->transform.Find("Canvas_FishManage")) m->SetActive(true);
     vt->FishesManageInit();
   });
-  auto back = TextButton(canvas, "BtnSettings", "vt.backdrop", {0.5f, 0.0f}, {200.0f, 64.0f}, {220.0f, 48.0f});
+  auto back = TextButton(canvas, "BtnSettings", "vt.backdrop", {0.5f, 0.0f}, {200.0f, 64.0f}, {110.0f, 48.0f});
   OnClick(back, vt, [vt, root] {
     if (SceneObject* m = root->transform.Find("Canvas_TankSettings")) m->SetActive(true);
     vt->TankSettingsOpen();
@@ -314,12 +317,14 @@ void BuildVirtualTank(Scene& scene) {
   auto home = IconButton(canvas, "BtnMainMenu", "icon_home", {1.0f, 1.0f}, 76.0f, {-150.0f, -56.0f});
   OnClick(home, vt, [vt] { vt->LoadScene(std::string(scenes::kMainMenu)); });
   auto petsButton = IconButton(canvas, "BtnPets", "vt_icon_pets", {1.0f, 1.0f}, 76.0f, {-250.0f, -56.0f});
+  BuildStoreButton(canvas, *vt);
   FeedPanel(canvas, *vt, spawner);
   ManageScreen(canvas, *vt);
   AddFishViews(*vt);
   SettingsScreen(canvas, *vt);
   VT_PetScreen& pets = BuildPetScreen(canvas, *vt);
   OnClick(petsButton, vt, [&pets] { pets.Open(); });
+  BuildStorePanel(canvas, *vt);
 
   // The pause screen opens with the back key and on focus loss.
   scene.Place(kOptionsTemplate, "Canvas_Options");

@@ -62,7 +62,7 @@ void Bot::Step(Engine& engine, double dt) {
 
 std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
   return {
-      {"bot.taps", std::to_string(tank_.taps + screens_.presses + minigames_.taps + vtank_.taps)},
+      {"bot.taps", std::to_string(tank_.taps + screens_.presses + minigames_.taps + vtank_.taps + vtank_.store.taps)},
       {"bot.purchases", std::to_string(tank_.purchases)},
       {"bot.coins_touched", std::to_string(tank_.coinsTouched)},
       {"bot.aliens_fought", std::to_string(tank_.shotsHeld)},
@@ -73,6 +73,8 @@ std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
       {"bot.vt_coins_touched", std::to_string(vtank_.coinsTouched)},
       {"bot.vt_screens_opened", std::to_string(vtank_.screensOpened)},
       {"bot.vt_fish_sold", std::to_string(vtank_.fishSold)},
+      {"bot.vt_fish_bought", std::to_string(vtank_.store.fishBought)},
+      {"bot.vt_letters_typed", std::to_string(vtank_.store.lettersTyped)},
       {"bot.vt_pets_placed", std::to_string(vtank_.PetsPlaced())},
       {"bot.shells_tapped", std::to_string(bonus_.shellsTapped)},
       {"bot.bonus_bought", std::to_string(bonus_.bonusBought)},
