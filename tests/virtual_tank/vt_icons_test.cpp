@@ -12,6 +12,7 @@
 #include "shell/scene_flow.h"
 #include "support/scene_test.h"
 #include "virtual_tank/scene_manager_virtual_tank.h"
+#include "virtual_tank/store_catalogue.h"
 
 namespace aq::test {
 namespace {
@@ -79,6 +80,40 @@ TEST_F(VtIcons, GuppyIconsShowTheStageOfTheirRecord) {
   EXPECT_NE(picture(1), picture(3));
   EXPECT_NE(picture(3), picture(5));
   EXPECT_NE(picture(5), picture(7));
+}
+
+// The index of a store fish in its kind's list, or -1.
+int IndexIn(int kind, std::string_view name) {
+  const auto list = StoreKindList(kind);
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+TEST_F(VtIcons, StoreFishKeepTheirSkinAndRockyIsDrawnSmall) {
+  struct Case {
+    int kind;
+    const char* fish;
+    int growth;
+    int stage;  // 0: not a guppy's stage
+    bool skin;
+  } cases[] = {{3, "vt_guppy_blue", 700, 3, true}, {6, "Rocky", 990, 1, false}, {6, "Ludwig", 990, 3, false}};  // only the store guppy itself shows a fourth stage
+  int n = 0;
+  for (const Case& c : cases) {
+    const int at = IndexIn(c.kind, c.fish);
+    ASSERT_GE(at, 0) << c.fish;
+    Record(++n, c.kind, at, c.growth);
+  }
+  SceneManager_VirtualTank& vt = OpenList();
+  n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fish);
+    SceneObject* copy = IconCopy(vt, ++n);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, std::string(c.fish) + "(Clone)");
+    EXPECT_EQ(copy->GetComponent<ColoredFishSpriteManager_>() != nullptr, c.skin);
+    EXPECT_EQ(copy->GetComponent<Animator>()->GetInteger("State"), c.stage);
+  }
 }
 
 TEST_F(VtIcons, CopiesCarrySpriteAnimatorAndSkinOnly) {
