@@ -35,6 +35,7 @@ void Bot::Step(Engine& engine, double dt) {
 
   if (view_.DimmerIndex()) {
     if (inTank_) tank_.Interrupt(turn);
+    if (inTank_ && tank_.pets.PickInMenu(turn)) return;
     // A lost fight offers only a new try and the way home: try again.
     if (const SeenButton* restart = LostFightRestart(view_)) screens_.PressWhenSettled(turn, restart);
     else screens_.Popup(turn);
@@ -69,6 +70,8 @@ std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
       {"bot.pets_chosen", std::to_string(screens_.petsChosen)},
       {"bot.pearls_tapped", std::to_string(tank_.pets.pearls)},
       {"bot.charges_released", std::to_string(tank_.pets.releases)},
+      {"bot.pet_menus", std::to_string(tank_.pets.menusOpened)},
+      {"bot.pets_picked", std::to_string(tank_.pets.petsPicked)},
       {"bot.vt_feeds", std::to_string(vtank_.feeds)},
       {"bot.vt_coins_touched", std::to_string(vtank_.coinsTouched)},
       {"bot.vt_screens_opened", std::to_string(vtank_.screensOpened)},
