@@ -214,6 +214,12 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "Needs the Bubbulator"},
     // Presto's pet menu
     {"presto.pick", "Presto can become any of these pets. Which one?"},
+    // Virtual tank pet screen
+    {"vtpets.title", "Pets in your tank"},
+    {"vtpets.hint", "Tap a pet to place it"},
+    {"vtpets.remaining", "You can place [number] more pets"},
+    {"vtpets.remaining_one", "You can place [number] more pet"},
+    {"vtpets.done", "Done"},
     // Fish store panel, and the home towns, likes and notes its fish records show
     {"store.open", "Store"},
     {"store.key_space", "Space"},

@@ -216,6 +216,12 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "Necesitas el burbujeador"},
     // Presto's pet menu
     {"presto.pick", "Presto puede convertirse en cualquiera de estas mascotas. ¿Cuál eliges?"},
+    // Virtual tank pet screen
+    {"vtpets.title", "Mascotas de tu pecera"},
+    {"vtpets.hint", "Toca una mascota para ponerla"},
+    {"vtpets.remaining", "Puedes poner [number] mascotas más"},
+    {"vtpets.remaining_one", "Puedes poner [number] mascota más"},
+    {"vtpets.done", "Listo"},
     // Fish store panel, and the home towns, likes and notes its fish records show
     {"store.open", "Tienda"},
     {"store.key_space", "Espacio"},

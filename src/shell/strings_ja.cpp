@@ -214,6 +214,12 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "バブュレーターが必要です"},
     // Presto's pet menu
     {"presto.pick", "プレストはこのペットのどれにでも変身できます。どれにする？"},
+    // Virtual tank pet screen
+    {"vtpets.title", "水槽のペット"},
+    {"vtpets.hint", "ペットをタップして置こう"},
+    {"vtpets.remaining", "あと[number]匹のペットを置けます"},
+    {"vtpets.remaining_one", "あと[number]匹のペットを置けます"},
+    {"vtpets.done", "完了"},
     // Fish store panel, and the home towns, likes and notes its fish records show
     {"store.open", "ショップ"},
     {"store.key_space", "スペース"},

@@ -214,6 +214,12 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "버블레이터가 필요합니다"},
     // Presto's pet menu
     {"presto.pick", "프레스토는 이 펫들 중 어떤 것으로도 변신할 수 있어요. 어떤 펫으로 할까요?"},
+    // Virtual tank pet screen
+    {"vtpets.title", "수족관의 펫"},
+    {"vtpets.hint", "펫을 눌러 배치하세요"},
+    {"vtpets.remaining", "펫을 [number]마리 더 둘 수 있어요"},
+    {"vtpets.remaining_one", "펫을 [number]마리 더 둘 수 있어요"},
+    {"vtpets.done", "완료"},
     // Fish store panel, and the home towns, likes and notes its fish records show
     {"store.open", "상점"},
     {"store.key_space", "띄어쓰기"},

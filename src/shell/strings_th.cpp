@@ -214,6 +214,12 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "ต้องมีเครื่องทำฟอง"},
     // Presto's pet menu
     {"presto.pick", "เพรสโตแปลงร่างเป็นสัตว์เลี้ยงตัวไหนก็ได้ เลือกตัวไหนดี?"},
+    // Virtual tank pet screen
+    {"vtpets.title", "สัตว์เลี้ยงในตู้ของคุณ"},
+    {"vtpets.hint", "แตะสัตว์เลี้ยงเพื่อวางในตู้"},
+    {"vtpets.remaining", "วางสัตว์เลี้ยงได้อีก [number] ตัว"},
+    {"vtpets.remaining_one", "วางสัตว์เลี้ยงได้อีก [number] ตัว"},
+    {"vtpets.done", "เสร็จ"},
     // Fish store panel, and the home towns, likes and notes its fish records show
     {"store.open", "ร้านค้า"},
     {"store.key_space", "เว้นวรรค"},

@@ -215,6 +215,12 @@ constexpr StringEntry kTable[] = {
     {"vt.needs_bubbulator", "Cần máy tạo bọt"},
     // Presto's pet menu
     {"presto.pick", "Presto có thể biến thành bất kỳ thú cưng nào. Chọn con nào?"},
+    // Virtual tank pet screen
+    {"vtpets.title", "Thú cưng trong bể"},
+    {"vtpets.hint", "Chạm vào thú cưng để thả"},
+    {"vtpets.remaining", "Bạn có thể thả thêm [number] thú cưng"},
+    {"vtpets.remaining_one", "Bạn có thể thả thêm [number] thú cưng"},
+    {"vtpets.done", "Xong"},
     // Fish store panel, and the home towns, likes and notes its fish records show
     {"store.open", "Cửa hàng"},
     {"store.key_space", "Dấu cách"},

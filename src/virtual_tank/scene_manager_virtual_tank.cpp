@@ -237,6 +237,7 @@ void SceneManager_VirtualTank::FishesManageInit() {
   hasBubbulator = Prefs::GetInt("hasBubbulator");
   if (SceneObject* mask = Canvas_BubMask.Get()) mask->SetActive(hasBubbulator != 1);
   ResetFishBox();
+  MakeFishIcons();
   for (int n = 1; n <= kRecords; ++n) {
     const bool used = IsRecordInUse(n);
     if (Label* l = FishListNames[static_cast<size_t>(n)].Get())
@@ -388,6 +389,7 @@ void SceneManager_VirtualTank::SellFish() {
   if (SceneObject* b = VirtualFishesManage[static_cast<size_t>(n)].Get())
     if (Button* button = b->GetComponent<Button>()) button->interactable = false;
   ResetFishBox();
+  MakeFishIcons();  // the sold fish's icon and preview go with it
 }
 
 float SceneManager_VirtualTank::CheckFishGrowthState() const {
@@ -412,65 +414,7 @@ int SceneManager_VirtualTank::FishManageInitCheckGuppyState(int id) const {
   return 2;
 }
 
-// --- Pets ---------------------------------------------------------------------------------
-
-void SceneManager_VirtualTank::PlacePets() {
-  for (int n = 0; n < VirtualPetsLimit_; ++n) {
-    const std::string name = Prefs::GetString(VirtualPetKey(n));
-    if (name.empty()) continue;
-    for (const Template* t : PetPrefabs)
-      if (t && t->name == name) {
-        VirtualPets[static_cast<size_t>(n)] = Instantiate(*t);
-        break;
-      }
-  }
-}
-
-void SceneManager_VirtualTank::ShowFishBox(const Template*) {}
-
-void SceneManager_VirtualTank::UpdatePetsChooseRemaining() {
-  Label* label = Text_FishBox.Get();
-  if (!label) return;
-  // The label's own text is the template, taken once: later writes must not become it.
-  if (Text_PetsRemainingFirst.empty()) Text_PetsRemainingFirst = label->text;
-  int used = 0;
-  for (int n = 0; n < VirtualPetsLimit_; ++n) used += Prefs::GetString(VirtualPetKey(n)).empty() ? 0 : 1;
-  const int r = VirtualPetsLimit_ - used;
-  if (r <= 0) {
-    label->SetText("");
-    return;
-  }
-  std::string text = Text_PetsRemainingFirst;
-  if (auto at = text.find("[number]"); at != std::string::npos) text.replace(at, 8, std::to_string(r));
-  if (r == 1)
-    for (size_t at = text.find("pets"); at != std::string::npos; at = text.find("pets", at + 3)) text.replace(at, 4, "pet");
-  label->SetText(text);
-}
-
-void SceneManager_VirtualTank::PetsSetup() {
-  std::vector<Ref<SceneObject>> next(static_cast<size_t>(VirtualPetsLimit_));
-  std::vector<bool> kept(VirtualPets.size(), false);
-  for (int n = 0; n < VirtualPetsLimit_; ++n) {
-    const std::string name = Prefs::GetString(VirtualPetKey(n));
-    if (name.empty()) continue;
-    // A pet that stays chosen keeps its object, its state and its place.
-    bool reused = false;
-    for (size_t k = 0; k < VirtualPets.size() && !reused; ++k)
-      if (SceneObject* old = VirtualPets[k].Get(); old && !kept[k] && old->name == name + "(Clone)") {
-        next[static_cast<size_t>(n)] = old;
-        kept[k] = reused = true;
-      }
-    if (reused) continue;
-    for (const Template* t : PetPrefabs)
-      if (t && t->name == name) {
-        next[static_cast<size_t>(n)] = Instantiate(*t);
-        break;
-      }
-  }
-  for (size_t k = 0; k < VirtualPets.size(); ++k)
-    if (SceneObject* old = VirtualPets[k].Get(); old && !kept[k]) Destroy(old);
-  VirtualPets = std::move(next);
-}
+// The pet places live in vt_pets.cpp, the fish icons in vt_icons.cpp.
 
 // --- Settings, feeding, songs, scenes -------------------------------------------------------
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "fish/fish_templates.h"
-#include "pets/pet_roster.h"
 #include "platform/audio.h"
 #include "platform/world.h"
 #include "platform/physics.h"
@@ -22,6 +21,8 @@
 #include "virtual_tank/scene_manager_virtual_tank.h"
 #include "virtual_tank/store_catalogue.h"
 #include "virtual_tank/store_panel.h"
+#include "virtual_tank/vt_icons.h"
+#include "virtual_tank/vt_pets.h"
 #include "virtual_tank/vt_small_behaviours.h"
 
 namespace aq {
@@ -73,7 +74,7 @@ struct FoodRegistrar {
   }
 } g_foods;
 
-constexpr const char* kBackgrounds[] = {"", "bg_world1", "bg_world2", "bg_world3", "bg_world4"};
+constexpr const char* kBackgrounds[] = {"", "bg_vtank1", "bg_vtank2", "bg_vtank3", "bg_vtank4"};
 
 void World(Scene& s, SceneManager_VirtualTank& vt) {
   auto* bg = s.Create("Background").AddComponent<SpriteRenderer>();
@@ -131,7 +132,7 @@ void Coins(Scene& s) {
 
 void FeedPanel(SceneObject& canvas, SceneManager_VirtualTank& vt, FoodSpawner& spawner) {
   SceneObject& panel = Node(canvas, "Canvas_Feed", {0.0f, 0.5f}, {104.0f, 330.0f}, {70.0f, -20.0f});
-  AddImage(panel, "ui_panel_dark");
+  AddImage(panel, "vt_panel_dark");
   float y = 104.0f;
   for (const VtFood& f : kFoods) {
     auto b = IconButton(panel, f.button, f.sprite, {0.5f, 0.5f}, 84.0f, {0.0f, y});
@@ -151,7 +152,7 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& screen = Fill(canvas, "Canvas_FishManage");
   Blocker(screen);
   SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {1080.0f, 660.0f});
-  AddImage(box, "ui_panel");
+  AddImage(box, "vt_panel");
   AddText(Node(box, "Title", {0.5f, 1.0f}, {700.0f, 56.0f}, {0.0f, -44.0f}), "vt.manage_title", 40.0f, kInk);
 
   // The list: four rows of five, records 1 to 20.
@@ -178,7 +179,7 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
 
   // Details of the selected fish.
   SceneObject& side = Node(box, "FishBox", {1.0f, 1.0f}, {400.0f, 540.0f}, {-222.0f, -350.0f});
-  AddImage(side, "ui_panel_dark");
+  AddImage(side, "vt_panel_dark");
   SceneObject& placeholder = Node(side, "FishBoxDefault", {0.5f, 0.5f}, {370.0f, 160.0f});
   AddText(placeholder, "vt.select_fish", 26.0f);
   vt.FishBoxDefault = &placeholder;
@@ -223,7 +224,7 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& dialog = Fill(screen, "Canvas_FishManage_RenameYourFish");
   Blocker(dialog);
   SceneObject& rbox = Node(dialog, "Box", {0.5f, 0.62f}, {640.0f, 380.0f});
-  AddImage(rbox, "ui_panel");
+  AddImage(rbox, "vt_panel");
   AddText(Node(rbox, "Title", {0.5f, 1.0f}, {560.0f, 60.0f}, {0.0f, -60.0f}), "vt.rename_title", 36.0f, kInk);
   SceneObject& field = Node(rbox, "RenameField", {0.5f, 0.5f}, {480.0f, 76.0f}, {0.0f, 20.0f});
   AddImage(field, "ui_textfield");
@@ -253,9 +254,9 @@ SceneObject& SettingsScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& screen = Fill(canvas, "Canvas_TankSettings");
   Blocker(screen);
   SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {860.0f, 600.0f});
-  AddImage(box, "ui_panel");
+  AddImage(box, "vt_panel");
   AddText(Node(box, "Title", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -50.0f}), "vt.backdrop", 40.0f, kInk);
-  Image& preview = AddImage(Node(box, "SelectorBackdrop", {0.5f, 0.5f}, {560.0f, 315.0f}, {0.0f, 10.0f}), "bg_world1");
+  Image& preview = AddImage(Node(box, "SelectorBackdrop", {0.5f, 0.5f}, {560.0f, 315.0f}, {0.0f, 10.0f}), "bg_vtank1");
   preview.preserveAspect = true;
   vt.SelectorBackdrop = &preview;
   auto prev = IconButton(box, "prev", "icon_back", {0.5f, 0.5f}, 76.0f, {-350.0f, 10.0f});
@@ -277,8 +278,6 @@ void BuildVirtualTank(Scene& scene) {
   auto* vt = scene.Create("SceneManager_VirtualTank").AddComponent<SceneManager_VirtualTank>();
   World(scene, *vt);
   KindLists(*vt);
-  for (const PetRow& row : PetRoster())
-    if (const Template* t = Templates::Find(row.name)) vt->PetPrefabs.push_back(t);
   vt->VirtualFishesPool = &scene.Create("VirtualFishesPool");
   vt->Flag_TestMode = &scene.Create("Flag_TestMode");
   vt->Flag_TestMode->SetActive(false);
@@ -317,10 +316,14 @@ void BuildVirtualTank(Scene& scene) {
   });
   auto home = IconButton(canvas, "BtnMainMenu", "icon_home", {1.0f, 1.0f}, 76.0f, {-150.0f, -56.0f});
   OnClick(home, vt, [vt] { vt->LoadScene(std::string(scenes::kMainMenu)); });
+  auto petsButton = IconButton(canvas, "BtnPets", "vt_icon_pets", {1.0f, 1.0f}, 76.0f, {-250.0f, -56.0f});
   BuildStoreButton(canvas, *vt);
   FeedPanel(canvas, *vt, spawner);
   ManageScreen(canvas, *vt);
+  AddFishViews(*vt);
   SettingsScreen(canvas, *vt);
+  VT_PetScreen& pets = BuildPetScreen(canvas, *vt);
+  OnClick(petsButton, vt, [&pets] { pets.Open(); });
   BuildStorePanel(canvas, *vt);
 
   // The pause screen opens with the back key and on focus loss.

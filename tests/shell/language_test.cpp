@@ -207,6 +207,14 @@ TEST_F(ShellLanguage, EveryLocalizedLabelHasItsKeyAndEveryKeyIsShown) {
   vt->DisplaySelectedFishInfo(1);
   EXPECT_EQ(vt->Text_ResaleValue->text, "Full Refund");
   used.insert("vt.full_refund");
+  // The pet screen's places-left line, many and one.
+  vt->UpdatePetsChooseRemaining();
+  EXPECT_EQ(vt->Text_FishBox->text, "You can place 3 more pets");
+  Prefs::SetString(VirtualPetKey(0), "stinky");
+  Prefs::SetString(VirtualPetKey(1), "niko");
+  vt->UpdatePetsChooseRemaining();
+  EXPECT_EQ(vt->Text_FishBox->text, "You can place 1 more pet");
+  used.insert({"vtpets.remaining", "vtpets.remaining_one"});
   // The store panel's own labels, then every description a tap on one of its cards can show:
   // by the slot's kind and template, the day's trait and, on a pre-named day, the fish.
   ASSERT_NE(FindStorePanel(), nullptr);

@@ -84,6 +84,7 @@ std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
       {"bot.menu_presses", std::to_string(menu_.presses)},
       {"bot.vt_fish_bought", std::to_string(vtank_.store.fishBought)},
       {"bot.vt_letters_typed", std::to_string(vtank_.store.lettersTyped)},
+      {"bot.vt_pets_placed", std::to_string(vtank_.PetsPlaced())},
       {"bot.shells_tapped", std::to_string(bonus_.shellsTapped)},
       {"bot.bonus_bought", std::to_string(bonus_.bonusBought)},
   };

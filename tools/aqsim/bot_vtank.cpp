@@ -50,6 +50,7 @@ void VirtualTankPlay::Reset() {
   nextVisit_ = -1;
   visits_ = 0;
   touched_.clear();
+  pets_.Reset();
 }
 
 bool VirtualTankPlay::InTank(const BotTurn& t) {
@@ -78,6 +79,10 @@ bool VirtualTankPlay::Step(BotTurn& t) {
       visit_ = Visit::None;
       nextAct_ = t.now + kReadTime;
     }
+  } else if (visit_ == Visit::Pets) {
+    if (!pets_.Step(t)) visit_ = Visit::None;
+    ++taps;
+    nextAct_ = t.now + kReadTime;
   }
   else if (t.view.DimmerIndex()) {
     // A screen it did not open (the pause menu): close it by its close or play button.
@@ -123,9 +128,21 @@ void VirtualTankPlay::Play(BotTurn& t) {
     if (b.interactable && b.rect.Center().y > screenH * kBottomBar && b.rect.w > b.rect.h * 2.0f) bar.push_back(&b);
   std::sort(bar.begin(), bar.end(), [](auto* a, auto* b) { return a->rect.x < b->rect.x; });
   if (bar.size() < 3) return;
-  // Shopping first (the bar's fourth button), then a look at the fish, then the backdrops.
+  // Shopping first (the bar's fourth button), then a look at the fish, then the backdrops, then
+  // the pets by their own button at the top.
   const bool hasStore = bar.size() >= 4;
-  const int turn = visits_ % (hasStore ? 3 : 2);
+  const int cycle = hasStore ? 4 : 3;
+  const int turn = visits_ % cycle;
+  if (turn == cycle - 1 && pets_.Open(t)) {
+    if (t.log) *t.log << "bot: vtank: opens the pets\n";
+    ++visits_;
+    ++screensOpened;
+    ++taps;
+    visit_ = Visit::Pets;
+    nextAct_ = t.now + kReadTime;
+    nextVisit_ = t.now + kVisitEvery;
+    return;
+  }
   visit_ = hasStore && turn == 0 ? Visit::Store : turn == (hasStore ? 1 : 0) ? Visit::Manage : Visit::Settings;
   ++visits_;
   ++screensOpened;
