@@ -39,12 +39,13 @@ void BM_BusyTankFrame(benchmark::State& state) {
     state.SkipWithError("no tank scene");
     return;
   }
+  tank.Warm();
   int frame = 0;
-  uint64_t allocations = 0;
+  aq::bench::FrameAllocations allocations;
   for (auto _ : state) {
-    const uint64_t before = aq::bench::Allocations();
+    allocations.Start();
     tank.Frame();
-    allocations += aq::bench::Allocations() - before;
+    allocations.Stop();
     if (++frame % kUpkeepFrames == 0) {
       state.PauseTiming();
       tank.Upkeep();
@@ -52,7 +53,7 @@ void BM_BusyTankFrame(benchmark::State& state) {
     }
   }
   Report(state, tank);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max(frame, 1);
+  state.counters["allocs_per_frame"] = allocations.PerFrame();
 }
 BENCHMARK(BM_BusyTankFrame)->Unit(benchmark::kMillisecond);
 
@@ -63,9 +64,13 @@ void BM_BusyTankFrameWorld4(benchmark::State& state) {
     state.SkipWithError("no tank scene");
     return;
   }
+  tank.Warm();
   int frame = 0;
+  aq::bench::FrameAllocations allocations;
   for (auto _ : state) {
+    allocations.Start();
     tank.Frame();
+    allocations.Stop();
     if (++frame % kUpkeepFrames == 0) {
       state.PauseTiming();
       tank.Upkeep();
@@ -73,6 +78,7 @@ void BM_BusyTankFrameWorld4(benchmark::State& state) {
     }
   }
   Report(state, tank);
+  state.counters["allocs_per_frame"] = allocations.PerFrame();
 }
 BENCHMARK(BM_BusyTankFrameWorld4)->Unit(benchmark::kMillisecond);
 
@@ -111,6 +117,36 @@ void BM_TankRender(benchmark::State& state) {
   if (getrusage(RUSAGE_SELF, &usage) == 0) state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
 }
 BENCHMARK(BM_TankRender)->Args({1280, 720})->Args({2340, 1080})->Unit(benchmark::kMillisecond);
+
+// The busiest late-game frame painted in software at a phone's 2340 x 1080: the world-4 tank
+// (more creatures on screen than the boss room), inside 4 ms.
+void BM_TankRenderWorld4(benchmark::State& state) {
+  std::string error;
+  if (!aq::InitHeadlessSdl(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  constexpr int w = 2340, h = 1080;
+  aq::bench::BusyTank tank(7, w, h, aq::bench::BusyWorld::Four);
+  aq::SoftwareTarget target(w, h);
+  if (!tank.Ok() || !target.Ok()) {
+    state.SkipWithError("no tank scene or no software target");
+    return;
+  }
+  tank.Frame();
+  target.Renderer().Draw(tank.list);
+  int frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tank.Frame();
+    if (++frame % kUpkeepFrames == 0) tank.Upkeep();
+    state.ResumeTiming();
+    target.Renderer().Draw(tank.list);
+    SDL_RenderFlush(target.Renderer().Raw());
+  }
+  Report(state, tank);
+}
+BENCHMARK(BM_TankRenderWorld4)->Unit(benchmark::kMillisecond);
 
 // The memory-bandwidth floor of a frame: one copy of a whole 32-bit frame of the same size, to
 // read BM_TankRender as a multiple of it. The copies walk a ring of frames larger than the

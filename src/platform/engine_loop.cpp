@@ -101,7 +101,7 @@ void Engine::RunFixedStep() {
 void Engine::AddTimer(Behaviour& owner, std::string_view name, double delay, double period, std::function<void()> fn) {
   auto t = std::make_unique<Timer>();
   t->owner = owner.GetHandle();
-  t->name = std::string(name);
+  t->name.assign(name.data(), name.size());
   t->due = clock_.scaledTime + std::max(0.0, delay);
   t->period = period < 0 ? -1.0 : std::max(period, 1e-4);
   t->seq = nextTimerSeq_++;
@@ -169,36 +169,9 @@ void Engine::RunTimers() {
 
 // ---- routines ----
 
-namespace {
-constexpr size_t kFrameGrain = 64;
-constexpr size_t kFrameClasses = 32;  // frames up to 2 KiB are recycled, bigger ones are rare
-struct FreeFrame {
-  FreeFrame* next;
-};
-thread_local FreeFrame* t_freeFrames[kFrameClasses] = {};
-}  // namespace
-
-void* AllocateRoutineFrame(std::size_t size) {
-  const size_t c = (size + kFrameGrain - 1) / kFrameGrain;
-  if (c == 0 || c > kFrameClasses) return ::operator new(size);
-  FreeFrame*& head = t_freeFrames[c - 1];
-  if (FreeFrame* f = head) {
-    head = f->next;
-    return f;
-  }
-  return ::operator new(c * kFrameGrain);
-}
-
-void FreeRoutineFrame(void* p, std::size_t size) noexcept {
-  const size_t c = (size + kFrameGrain - 1) / kFrameGrain;
-  if (c == 0 || c > kFrameClasses) {
-    ::operator delete(p);
-    return;
-  }
-  auto* f = static_cast<FreeFrame*>(p);
-  f->next = t_freeFrames[c - 1];
-  t_freeFrames[c - 1] = f;
-}
+// Routine frames come and go with every turn and wait: recycled blocks, grown in slabs.
+void* AllocateRoutineFrame(std::size_t size) { return RecycledNew(size); }
+void FreeRoutineFrame(void* p, std::size_t size) noexcept { RecycledDelete(p, size); }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
