@@ -2,8 +2,8 @@
 # Every frame, start-up and memory budget on this machine, printed: aqbench's frame benchmarks on
 # one core, then bench/startup.sh. Exit 1 when a figure is over budget. Where a budget is a
 # multiple of a sibling benchmark of the same run (a frame copy, the smallest crowd), a busy
-# machine slows both sides alike. The absolute frame budgets take the fastest of a few
-# repetitions: another process on the core only ever adds time.
+# machine slows both sides alike. Frames are timed in CPU time (time another process takes the
+# core from us is not ours) and the absolute budgets take the fastest of a few repetitions.
 #   BM_CrowdFrame/10000    p99 frame <= 16 ms, worst frame <= 33 ms
 #   BM_CrowdFrame          cost per creature (median frame / N) within 2x from 100 to 10,000
 #   BM_BusyTankFrame       simulation and draw list of a busy tank <= 0.05 ms
@@ -44,7 +44,7 @@ for path in sys.argv[1:]:
             # Of repetitions, the fastest: what the frame costs when the core is its own.
             if b.get("run_type") == "iteration":
                 kept = runs.get(b["run_name"])
-                if kept is None or b["real_time"] < kept["real_time"]:
+                if kept is None or b["cpu_time"] < kept["cpu_time"]:
                     runs[b["run_name"]] = b
     except (OSError, ValueError, KeyError) as e:
         print(f"no figures from {path}: {e}")
@@ -52,7 +52,7 @@ for path in sys.argv[1:]:
 
 def ms(b):
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-    return b["real_time"] * scale
+    return b["cpu_time"] * scale
 
 def find(prefix):
     for name, b in runs.items():

@@ -82,6 +82,15 @@ void BM_BusyTankFrameWorld4(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyTankFrameWorld4)->Unit(benchmark::kMillisecond);
 
+// Unmeasured paints until what the tank shows has been resampled at least once.
+void Warm(aq::bench::BusyTank& tank, aq::SoftwareTarget& target, int& frame) {
+  for (int i = 0; i < 600; ++i) {
+    tank.Frame();
+    if (++frame % kUpkeepFrames == 0) tank.Upkeep();
+    target.Renderer().Draw(tank.list);
+  }
+}
+
 void BM_TankRender(benchmark::State& state) {
   std::string error;
   if (!aq::InitHeadlessSdl(error)) {
@@ -95,10 +104,10 @@ void BM_TankRender(benchmark::State& state) {
     state.SkipWithError("no tank scene or no software target");
     return;
   }
-  // The first paint loads the sheets and shapes the texts: not part of a frame.
-  tank.Frame();
-  target.Renderer().Draw(tank.list);
+  // The first paints load the sheets, shape the texts and resample what the creatures show at
+  // this size: not part of a steady frame.
   int frame = 0;
+  Warm(tank, target, frame);
   for (auto _ : state) {
     state.PauseTiming();
     tank.Frame();  // a new frame to paint: everything has moved
@@ -133,9 +142,8 @@ void BM_TankRenderWorld4(benchmark::State& state) {
     state.SkipWithError("no tank scene or no software target");
     return;
   }
-  tank.Frame();
-  target.Renderer().Draw(tank.list);
   int frame = 0;
+  Warm(tank, target, frame);
   for (auto _ : state) {
     state.PauseTiming();
     tank.Frame();

@@ -237,6 +237,7 @@ void Engine::Destroy(SceneObject* o, double delay) {
   }
   for (const DelayedDestroy& d : delayedDestroys_)
     if (d.object == o->GetHandle()) return;  // the first scheduled time wins
+  o->hadDelayedDestroy_ = true;
   delayedDestroys_.push_back({o->GetHandle(), clock_.scaledTime + delay});
 }
 

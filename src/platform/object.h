@@ -111,6 +111,7 @@ class SceneObject final : public Entity {
   bool activeSelf_ = true;
   bool dontDestroyOnLoad_ = false;
   bool awoken_ = false;
+  bool hadDelayedDestroy_ = false;  // its removal must drop a pending timed removal
   SceneObject* parent_ = nullptr;
   ChildList children_;
   ComponentList components_;  // owned; in order of addition
@@ -153,6 +154,8 @@ class Component : public Entity {
   bool createQueued_ = false;
   bool wasActiveEnabled_ = false;
   bool isBehaviour_ = false;
+  bool hadTimers_ = false;  // ever given a timer: its removal must look for them
+  uint32_t routines_ = 0;   // routines it runs that the engine still holds
 };
 
 // A small integer per component class, for the per-class search index.
