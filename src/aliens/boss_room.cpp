@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "aliens/game_over_box.h"
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -61,18 +62,8 @@ void BuildGameOverPanel(Scene& scene) {
   SceneObject& panel = ui::Fill(container, "Canvas_GameOver");
   auto* behaviour = panel.AddComponent<BossGameOver_CS>();
   ui::Blocker(panel);
-  SceneObject& box = ui::Node(panel, "Box", {0.5f, 0.5f}, {640.0f, 340.0f});
-  ui::AddImage(box, "ui_panel").raycastTarget = true;
-  SceneObject& title = ui::Node(box, "Title", {0.5f, 1.0f}, {580.0f, 70.0f}, {0.0f, -58.0f});
-  ui::AddText(title, "boss.gameover_title", 48.0f, ui::kInk);
-  SceneObject& body = ui::Node(box, "Body", {0.5f, 0.5f}, {580.0f, 100.0f}, {0.0f, 14.0f});
-  ui::AddText(body, "boss.gameover_body", 28.0f, ui::kInk).outline = false;
-  auto restart = ui::TextButton(box, "BtnRestart", "options.restart", {0.5f, 0.0f}, {250.0f, 76.0f},
-                                {-135.0f, 62.0f}, "icon_restart");
-  ui::OnClick(restart, behaviour, [behaviour] { behaviour->Restart(); });
-  auto menu = ui::TextButton(box, "BtnMainMenu", "options.main_menu", {0.5f, 0.0f}, {250.0f, 76.0f},
-                             {135.0f, 62.0f}, "icon_home");
-  ui::OnClick(menu, behaviour, [behaviour] { behaviour->MainMenu(); });
+  BuildGameOverBox(panel, {"Box", {640.0f, 340.0f}, {}, "boss.gameover_title", "boss.gameover_body"}, behaviour,
+                   [behaviour] { behaviour->Restart(); }, [behaviour] { behaviour->MainMenu(); });
   auto* au = panel.AddComponent<AudioSource>();
   au->SetClip("fx_gameover");
   au->playOnAwake = true;

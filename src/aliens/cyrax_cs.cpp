@@ -2,6 +2,7 @@
 
 #include "aliens/alien_cs.h"
 #include "aliens/alien_links.h"
+#include "aliens/homing.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/input.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr float kSpawnX = 2.8f;
 constexpr float kBottomY = -1.32f;
 constexpr float kMinY = -1.5f, kMaxY = 0.68f;
-constexpr float kSmokeSpread = 0.1f;
 constexpr double kBallSmokeLife = 0.5;
 constexpr double kBallRemoveAfter = 0.1;
 constexpr float kSinkSpeed = 0.5f;
@@ -135,20 +135,12 @@ void EnergyBall_CS::Chase() {
     }
     return;
   }
-  if (SceneObject* w = _wadsworth.Get();
-      w && Vec2::Distance(target->transform.Position().xy(), w->transform.Position().xy()) < kProtectRange) {
+  if (homing::Sheltered(*target, _wadsworth.Get(), kProtectRange)) {
     chasingFish = nullptr;
     return;
   }
   const Vec2 p = GetTransform().Position().xy();
-  const Vec2 to = target->transform.Position().xy() - p;
-  const float dist = to.Length();
-  const Vec2 d = dist > 0.00001f ? to / dist : Vec2{};
-  const Vec2 u = GetTransform().Up();
-  if (Body* b = rb.Get()) {
-    b->SetAngularVelocity(-(d.x * u.y - d.y * u.x) * rotateSpeed);
-    b->SetVelocity(u * speed);
-  }
+  const float dist = homing::Steer(GetTransform(), rb.Get(), target->transform.Position().xy(), rotateSpeed, speed);
   if (dist < kReach) {
     if (target->CompareTag("Fish")) ++alien_links::CurrentTally().fishEaten;
     Destroy(target);
@@ -185,15 +177,9 @@ void EnergyBall_CS::OnTriggerEnter(Collider& other) {
 void EnergyBall_CS::Death() {
   dying_ = true;
   Destroy(&Object(), kBallRemoveAfter);
-  const Vec2 p = GetTransform().Position().xy();
-  GetTransform().SetPosition(Vec3(Vec2::MoveTowards(p, {p.x, p.y - 1.0f}, kSinkSpeed * Time::Delta())));
+  homing::Sink(GetTransform(), kSinkSpeed);
 }
 
-void EnergyBall_CS::CreateSmoke() {
-  if (!smokesmall) return;
-  const Vec2 p = GetTransform().Position().xy();
-  const float dx = Random::Range(-kSmokeSpread, kSmokeSpread), dy = Random::Range(-kSmokeSpread, kSmokeSpread);
-  Destroy(Instantiate(*smokesmall, Vec3(p.x + dx, p.y + dy, 0.0f)), kBallSmokeLife);
-}
+void EnergyBall_CS::CreateSmoke() { homing::Smoke(smokesmall, GetTransform().Position().xy(), kBallSmokeLife); }
 
 }  // namespace aq

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "aliens/homing.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
@@ -37,23 +38,14 @@ class Cyrax_CS final : public Behaviour {
   void GameComplete();
 };
 
-class EnergyBall_CS final : public Behaviour {
+class EnergyBall_CS final : public HomingShot {
  public:
-  float speed = 1.0f;
-  float rotateSpeed = 150.0f;
-  int heathPoint = 100;
-  Ref<SceneObject> chasingFish;
-  const Template* smokesmall = nullptr;
-  Ref<SceneManager_Adventure> sceneManager_Adventure;
-  Ref<SceneObject> _wadsworth;
-  Ref<Body> rb;
-  bool isDeath = false;
+  EnergyBall_CS() : HomingShot(1.0f, 150.0f, 100) {}
+
 
   static constexpr int kShotDamage = 100;
   static constexpr float kKnockSpeed = 5.0f;
   static constexpr int kSpentBallDamage = 50;
-  static constexpr float kReach = 0.25f;
-  static constexpr float kProtectRange = 0.2f;
   static constexpr float kEdgeX = 4.0f;
   static constexpr float kEdgeY = 3.0f;
 

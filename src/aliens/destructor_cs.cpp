@@ -4,6 +4,7 @@
 
 #include "aliens/alien_cs.h"
 #include "aliens/alien_links.h"
+#include "aliens/homing.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -14,7 +15,6 @@
 
 namespace aq {
 namespace {
-constexpr float kSmokeSpread = 0.1f;
 constexpr double kSmokeLife = 1.0;
 // Without a fish the mark goes somewhere in open water.
 constexpr float kMarkX = 3.0f, kMarkY = 1.0f;
@@ -93,20 +93,12 @@ void Missile_CS::Chase() {
     if (!chasingFish) return;
   }
   SceneObject* target = chasingFish.Get();
-  if (SceneObject* w = _wadsworth.Get();
-      w && Vec2::Distance(target->transform.Position().xy(), w->transform.Position().xy()) < kProtectRange) {
+  if (homing::Sheltered(*target, _wadsworth.Get(), kProtectRange)) {
     chasingFish = nullptr;
     return;
   }
   const Vec2 p = GetTransform().Position().xy();
-  const Vec2 to = target->transform.Position().xy() - p;
-  const float dist = to.Length();
-  const Vec2 d = dist > 0.00001f ? to / dist : Vec2{};
-  const Vec2 u = GetTransform().Up();
-  if (Body* b = rb.Get()) {
-    b->SetAngularVelocity(-(d.x * u.y - d.y * u.x) * rotateSpeed);
-    b->SetVelocity(u * speed);
-  }
+  const float dist = homing::Steer(GetTransform(), rb.Get(), target->transform.Position().xy(), rotateSpeed, speed);
   if (SceneObject* mark = _crosshair.Get(); mark && mark != target) mark->transform.SetPosition(target->transform.Position());
   if (dist < kReach) {
     if (target->CompareTag("Fish")) ++alien_links::CurrentTally().fishEaten;
@@ -134,15 +126,9 @@ void Missile_CS::Death() {
     }
     if (auto* r = GetComponent<SpriteRenderer>()) r->color = {0.55f, 0.55f, 0.6f, 1.0f};
   }
-  const Vec2 p = GetTransform().Position().xy();
-  GetTransform().SetPosition(Vec3(Vec2::MoveTowards(p, {p.x, p.y - 1.0f}, kSinkSpeed * Time::Delta())));
+  homing::Sink(GetTransform(), kSinkSpeed);
 }
 
-void Missile_CS::CreateSmoke() {
-  if (!smokesmall) return;
-  const Vec2 p = GetTransform().Position().xy();
-  const float dx = Random::Range(-kSmokeSpread, kSmokeSpread), dy = Random::Range(-kSmokeSpread, kSmokeSpread);
-  Destroy(Instantiate(*smokesmall, Vec3(p.x + dx, p.y + dy, 0.0f)), kSmokeLife);
-}
+void Missile_CS::CreateSmoke() { homing::Smoke(smokesmall, GetTransform().Position().xy(), kSmokeLife); }
 
 }  // namespace aq

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "aliens/homing.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
@@ -38,23 +39,14 @@ class Destructor_CS final : public Behaviour {
   Alien_CS* Alien() const;
 };
 
-class Missile_CS final : public Behaviour {
+class Missile_CS final : public HomingShot {
  public:
-  float speed = 1.2f;
-  float rotateSpeed = 200.0f;
-  int heathPoint = 20;
-  Ref<SceneObject> chasingFish;  // a fish, or the aim mark itself when it has none
+  Missile_CS() : HomingShot(1.2f, 200.0f, 20) {}
+
   const Template* CrosshairPrefab = nullptr;
   Ref<SceneObject> _crosshair;
-  const Template* smokesmall = nullptr;
-  Ref<SceneManager_Adventure> sceneManager_Adventure;
-  Ref<SceneObject> _wadsworth;
-  Ref<Body> rb;
-  bool isDeath = false;
   std::string fx_boom = "fx_missile_boom";
 
-  static constexpr float kReach = 0.25f;
-  static constexpr float kProtectRange = 0.2f;
   static constexpr double kRemoveAfter = 1.0;
   static constexpr double kSmokePeriod = 0.5;
   static constexpr float kSinkSpeed = 0.5f;

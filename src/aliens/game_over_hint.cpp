@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "aliens/game_over_box.h"
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -143,19 +144,10 @@ GameOverHint_CS& BuildGameOverHint(Scene& scene) {
   behaviour->hint = &hint;
 
   // A box, not a full-screen blocker: the shop bar stays in reach should a coin still turn up.
-  SceneObject& panel = ui::Node(canvas, "Panel_GameOver", {0.5f, 0.5f}, {620.0f, 330.0f}, {0.0f, -10.0f});
-  ui::AddImage(panel, "ui_panel").raycastTarget = true;
-  SceneObject& title = ui::Node(panel, "Title", {0.5f, 1.0f}, {560.0f, 70.0f}, {0.0f, -58.0f});
-  ui::AddPlainText(title, "", 48.0f, ui::kInk);
-  FollowLocale(title, "aliens.game_over_title");
-  SceneObject& body = ui::Node(panel, "Body", {0.5f, 0.5f}, {560.0f, 100.0f}, {0.0f, 14.0f});
-  ui::AddText(body, "gameover.no_money", 28.0f, ui::kInk).outline = false;
-  auto restart = ui::TextButton(panel, "BtnRestart", "options.restart", {0.5f, 0.0f}, {250.0f, 76.0f},
-                                {-135.0f, 62.0f}, "icon_restart");
-  ui::OnClick(restart, behaviour, [behaviour] { behaviour->Restart(); });
-  auto menu = ui::TextButton(panel, "BtnMainMenu", "options.main_menu", {0.5f, 0.0f}, {250.0f, 76.0f},
-                             {135.0f, 62.0f}, "icon_home");
-  ui::OnClick(menu, behaviour, [behaviour] { behaviour->MainMenu(); });
+  const GameOverBoxSpec box{"Panel_GameOver", {620.0f, 330.0f}, {0.0f, -10.0f}, "aliens.game_over_title",
+                            "gameover.no_money"};
+  SceneObject& panel = BuildGameOverBox(canvas, box, behaviour, [behaviour] { behaviour->Restart(); },
+                                        [behaviour] { behaviour->MainMenu(); });
   auto* au = panel.AddComponent<AudioSource>();
   au->SetClip("fx_gameover");
   au->playOnAwake = true;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "fish/swim_motion.h"
+#include "fish/eating_fish.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
@@ -18,29 +18,17 @@ namespace aq {
 class AudioSource;
 class SceneManager_Adventure;
 
-class Breeder_CS final : public Behaviour {
+class Breeder_CS final : public EatingFish {
  public:
-  bool IsVirtualFish = false;
+  Breeder_CS() : EatingFish(25.0f, 23, 10.0f) {}  // the drop timer counts down to the next birth
+
   int VirtualFishID = 0;
   std::string VirtualFishDOB;
   const Template* GuppyJR = nullptr;  // the tank-born guppy
   bool HasGuppyJR = false;            // may not give a tank-born birth
-  int FishStatus = 0;
   int FishState = 1;  // read back from the animation's "State"
-  int FishPrice = 0;  // template data
-  float HungryMeter = 25.0f;
-  int GrowthMeter = 0;
-  SwimMotion swim;
-  bool isSeekingFood = false;
-  Ref<SceneObject> seekingFoodObject;
-  Ref<SceneObject> hungrySign;
-  int HungryPoint = 23;
-  float MoneyDropTimer = 10.0f;  // counts down to the next birth
-  Ref<AudioSource> au;
   const Template* GuppyPrefab = nullptr;
-  Ref<SceneManager_Adventure> sceneManager_Adventure;
   Ref<Behaviour> sceneManager_VirtualTank;
-  std::string fx_splash = "fx_splash", fx_chomp = "fx_chomp", fx_grow = "fx_grow", fx_die = "fx_die";
   std::string fx_popout = "fx_popout";
 
   static constexpr float kFedMeter = 30.0f;
@@ -56,9 +44,6 @@ class Breeder_CS final : public Behaviour {
   void FixedStep() override;
 
   void VirtualFishInit();
-  void DoSwim() { swim.DoSwim(Time::FixedDelta()); }
-  void CheckForRotation(Vec2 MoveVector) { swim.CheckForRotation(MoveVector); }
-  void ChangeSpeed() { swim.ChangeSpeed(); }
   void GetClosestFood();
   void SeekingFood();
   void ResetVariable();

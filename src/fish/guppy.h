@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fish/swim_motion.h"
+#include "fish/eating_fish.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
@@ -24,31 +24,19 @@ namespace guppy_state {
 inline constexpr int kSmall = 1, kMedium = 2, kLarge = 3, kCrowned = 4, kStar = 5;
 }
 
-class Guppy_CS final : public Behaviour {
+class Guppy_CS final : public EatingFish {
  public:
-  bool IsVirtualFish = false;
+  Guppy_CS() : EatingFish(20.0f, 20, 0.0f) {}
+
   int VirtualFishID = 0;        // record number, set by the virtual tank right after creation
   std::string VirtualFishDOB;   // date of birth from the record
-  int FishStatus = 0;
   int FishState = guppy_state::kSmall;
-  int FishPrice = 0;            // template data
-  float HungryMeter = 20.0f;
-  int GrowthMeter = 0;
   int GrowthPoint1 = 0, GrowthPoint2 = 0, GrowthPoint3 = 0;
-  SwimMotion swim;              // isReachTargetSwimTo, MoveTarget, isFacingRight, speed, turnChance, anim
-  bool isSeekingFood = false;
   bool isProtected = false;     // set by the protector pet; the guppy never reads it
-  Ref<SceneObject> seekingFoodObject;
-  Ref<SceneObject> hungrySign;
-  int HungryPoint = 20;
-  float MoneyDropTimer = 0.0f;
-  Ref<AudioSource> au;
   std::string Mat_starGuppy;    // template data
   const Template* NostradamusPrefab = nullptr;
   std::vector<const Template*> GuppyMoneyPrefabs;  // the coin list, by growth state
-  Ref<SceneManager_Adventure> sceneManager_Adventure;
-  std::string fx_splash = "fx_splash", fx_chomp = "fx_chomp", fx_grow = "fx_grow";
-  std::string fx_crowned = "fx_crowned", fx_die = "fx_die";
+  std::string fx_crowned = "fx_crowned";
 
   static constexpr float kFedMeter = 28.0f;
   static constexpr float kEatRange = 0.5f;
@@ -59,9 +47,6 @@ class Guppy_CS final : public Behaviour {
   void FixedStep() override;
 
   void VirtualFishInit();
-  void DoSwim() { swim.DoSwim(Time::FixedDelta()); }
-  void CheckForRotation(Vec2 MoveVector) { swim.CheckForRotation(MoveVector); }
-  void ChangeSpeed() { swim.ChangeSpeed(); }
   void GetClosestFood();
   void SeekingFood();
   void ResetVariable();

@@ -5,7 +5,7 @@
 // starving notice. In the virtual tank it never starves and drops a bag of shells.
 #include <string>
 
-#include "fish/swim_motion.h"
+#include "fish/eating_fish.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
@@ -16,25 +16,13 @@ namespace aq {
 class AudioSource;
 class SceneManager_Adventure;
 
-class Ultravore_CS final : public Behaviour {
+class Ultravore_CS final : public EatingFish {
  public:
-  bool IsVirtualFish = false;
-  int FishStatus = 0;
+  Ultravore_CS() : EatingFish(25.0f, 23, 10.0f) {}
+
   int FishState = 1;  // read back from the animation's "State", held at 1
-  int FishPrice = 0;  // template data
-  float HungryMeter = 25.0f;
-  int GrowthMeter = 0;
-  SwimMotion swim;  // isReachTargetSwimTo, MoveTarget, isFacingRight, speed, turnChance, anim
-  bool isSeekingFood = false;
-  Ref<SceneObject> seekingFoodObject;  // the carnivore being chased
-  Ref<SceneObject> hungrySign;
-  Ref<SceneManager_Adventure> sceneManager_Adventure;
-  int HungryPoint = 23;
-  float MoneyDropTimer = 10.0f;
-  Ref<AudioSource> au;
   const Template* TreasureChestPrefab = nullptr;
   const Template* BagOfShellPrefab = nullptr;
-  std::string fx_splash = "fx_splash", fx_chomp = "fx_chomp", fx_grow = "fx_grow", fx_die = "fx_die";
 
   static constexpr float kFedMeter = 35.0f;
   static constexpr float kRevivedMeter = 30.0f;
@@ -44,9 +32,6 @@ class Ultravore_CS final : public Behaviour {
   void OnCreate() override;
   void FixedStep() override;
 
-  void DoSwim() { swim.DoSwim(Time::FixedDelta()); }
-  void CheckForRotation(Vec2 MoveVector) { swim.CheckForRotation(MoveVector); }
-  void ChangeSpeed() { swim.ChangeSpeed(); }
   void GetClosestFood();
   void SeekingFood();
   void ResetVariable();

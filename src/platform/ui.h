@@ -43,6 +43,9 @@ class RectTransform final : public Component {
 
 enum class TextAlign { Left, Center, Right };
 
+// The distance between the lines of a label, in units of its font size.
+inline constexpr float kTextLinePitch = 1.25f;
+
 class Label final : public Component {
  public:
   std::string text;

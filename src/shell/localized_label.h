@@ -52,7 +52,7 @@ float FittedFontSize(std::string_view text, float baseSize, float room);
 // A text shrinks no further than this share of its size while breaking it in two would serve.
 inline constexpr float kFitFloor = 0.8f;
 // The height of a line of text in units of its font size.
-inline constexpr float kLineHeight = 1.25f;
+inline constexpr float kLineHeight = kTextLinePitch;
 
 struct FittedText {
   std::string text;

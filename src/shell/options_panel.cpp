@@ -54,7 +54,8 @@ void LanguageRow(SceneObject& panel, float y) {
     sel->buttonImages[i] = &AddImage(b, "ui_button");
     auto* button = b.AddComponent<Button>();
     AddPlainText(Fill(b, "Text", 6.0f), langs[i].ownName, 24.0f);
-    SceneObject& check = Node(b, "Check", {0.0f, 0.5f}, {38.0f, 38.0f}, {28.0f, 3.0f});
+    // The tick sits on the button's left rim, clear of the longest name's first letter.
+    SceneObject& check = Node(b, "Check", {0.0f, 0.5f}, {34.0f, 34.0f}, {1.0f, 3.0f});
     AddImage(check, "ui_checkmark").preserveAspect = true;
     sel->checkMarks[i] = &check;
     const std::string code(langs[i].code);

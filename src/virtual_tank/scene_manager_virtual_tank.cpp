@@ -6,6 +6,7 @@
 
 #include "fish/breeder.h"
 #include "fish/guppy.h"
+#include "fish/traits/fish_traits.h"
 #include "platform/audio.h"
 #include "platform/world.h"
 #include "platform/log.h"
@@ -14,13 +15,13 @@
 #include "platform/render.h"
 #include "shell/pref_keys.h"
 #include "shell/strings.h"
+#include "virtual_tank/store_notes_text.h"
 #include "virtual_tank/vt_small_behaviours.h"
 
 namespace aq {
 namespace {
 
 constexpr float kSpreadX = 2.8f, kSpreadY = 1.62f, kDropY = 2.8f;
-constexpr double kSongCheckPeriod = 3.0;
 constexpr int kMaxGrowthShown = 1000;
 
 std::string Key(int n, std::string_view field) { return VirtualFishKey(n, field); }
@@ -142,6 +143,7 @@ void SceneManager_VirtualTank::OnCreate() {
   for (int n = 1; n <= kRecords; ++n) {
     if (!IsRecordInUse(n)) continue;
     SceneObject* fish = SpawnRecord(n, {Random::Range(-kSpreadX, kSpreadX), Random::Range(-kSpreadY, kSpreadY), 0.0f});
+    InitFishAttributes(n);
     if (fish && Prefs::GetInt(Key(n, "hidden")) == 1) fish->SetActive(false);
   }
   // A breeder's offspring joins the live list like a bought fish.
@@ -235,6 +237,7 @@ void SceneManager_VirtualTank::FishesManageInit() {
   hasBubbulator = Prefs::GetInt("hasBubbulator");
   if (SceneObject* mask = Canvas_BubMask.Get()) mask->SetActive(hasBubbulator != 1);
   ResetFishBox();
+  MakeFishIcons();
   for (int n = 1; n <= kRecords; ++n) {
     const bool used = IsRecordInUse(n);
     if (Label* l = FishListNames[static_cast<size_t>(n)].Get())
@@ -283,9 +286,10 @@ void SceneManager_VirtualTank::DisplaySelectedFishInfo(int id) {
   const std::string name = CleanName(Prefs::GetString(Key(id, "name")));
   if (TextInput* f = fmanager_RenameInputField.Get()) f->text = name;
   if (Label* l = Text_FishName.Get()) l->SetText(name);
-  if (Label* l = Text_HomeTown.Get()) l->SetText(TakeCodePoints(Prefs::GetString(Key(id, "home")), 40));
+  if (Label* l = Text_HomeTown.Get()) l->SetText(TakeCodePoints(StoreHomeShown(Prefs::GetString(Key(id, "home"))), 40));
   if (Slider* s = Slider_GrowthState.Get()) s->SetValueWithoutNotify(CheckFishGrowthState());
-  if (Label* l = Text_AdditionalNotes.Get()) l->SetText(TakeCodePoints(Prefs::GetString(Key(id, "notes")), 120));
+  if (Label* l = Text_AdditionalNotes.Get())
+    l->SetText(TakeCodePoints(StoreNotesShown(Prefs::GetString(Key(id, "notes"))), 120));
 
   const int price = Prefs::GetInt(Key(id, "purchasedPrice"));
   const auto dob = DateTime::Parse(Prefs::GetString(Key(id, "dob")));
@@ -385,6 +389,7 @@ void SceneManager_VirtualTank::SellFish() {
   if (SceneObject* b = VirtualFishesManage[static_cast<size_t>(n)].Get())
     if (Button* button = b->GetComponent<Button>()) button->interactable = false;
   ResetFishBox();
+  MakeFishIcons();  // the sold fish's icon and preview go with it
 }
 
 float SceneManager_VirtualTank::CheckFishGrowthState() const {
@@ -409,65 +414,7 @@ int SceneManager_VirtualTank::FishManageInitCheckGuppyState(int id) const {
   return 2;
 }
 
-// --- Pets ---------------------------------------------------------------------------------
-
-void SceneManager_VirtualTank::PlacePets() {
-  for (int n = 0; n < VirtualPetsLimit_; ++n) {
-    const std::string name = Prefs::GetString(VirtualPetKey(n));
-    if (name.empty()) continue;
-    for (const Template* t : PetPrefabs)
-      if (t && t->name == name) {
-        VirtualPets[static_cast<size_t>(n)] = Instantiate(*t);
-        break;
-      }
-  }
-}
-
-void SceneManager_VirtualTank::ShowFishBox(const Template*) {}
-
-void SceneManager_VirtualTank::UpdatePetsChooseRemaining() {
-  Label* label = Text_FishBox.Get();
-  if (!label) return;
-  // The label's own text is the template, taken once: later writes must not become it.
-  if (Text_PetsRemainingFirst.empty()) Text_PetsRemainingFirst = label->text;
-  int used = 0;
-  for (int n = 0; n < VirtualPetsLimit_; ++n) used += Prefs::GetString(VirtualPetKey(n)).empty() ? 0 : 1;
-  const int r = VirtualPetsLimit_ - used;
-  if (r <= 0) {
-    label->SetText("");
-    return;
-  }
-  std::string text = Text_PetsRemainingFirst;
-  if (auto at = text.find("[number]"); at != std::string::npos) text.replace(at, 8, std::to_string(r));
-  if (r == 1)
-    for (size_t at = text.find("pets"); at != std::string::npos; at = text.find("pets", at + 3)) text.replace(at, 4, "pet");
-  label->SetText(text);
-}
-
-void SceneManager_VirtualTank::PetsSetup() {
-  std::vector<Ref<SceneObject>> next(static_cast<size_t>(VirtualPetsLimit_));
-  std::vector<bool> kept(VirtualPets.size(), false);
-  for (int n = 0; n < VirtualPetsLimit_; ++n) {
-    const std::string name = Prefs::GetString(VirtualPetKey(n));
-    if (name.empty()) continue;
-    // A pet that stays chosen keeps its object, its state and its place.
-    bool reused = false;
-    for (size_t k = 0; k < VirtualPets.size() && !reused; ++k)
-      if (SceneObject* old = VirtualPets[k].Get(); old && !kept[k] && old->name == name + "(Clone)") {
-        next[static_cast<size_t>(n)] = old;
-        kept[k] = reused = true;
-      }
-    if (reused) continue;
-    for (const Template* t : PetPrefabs)
-      if (t && t->name == name) {
-        next[static_cast<size_t>(n)] = Instantiate(*t);
-        break;
-      }
-  }
-  for (size_t k = 0; k < VirtualPets.size(); ++k)
-    if (SceneObject* old = VirtualPets[k].Get(); old && !kept[k]) Destroy(old);
-  VirtualPets = std::move(next);
-}
+// The pet places live in vt_pets.cpp, the fish icons in vt_icons.cpp.
 
 // --- Settings, feeding, songs, scenes -------------------------------------------------------
 
@@ -501,18 +448,15 @@ void SceneManager_VirtualTank::Canvas_Feed_Toggle() {
   if (SceneObject* c = Canvas_Feed.Get()) c->SetActive(!c->ActiveSelf());
 }
 
+bool SceneManager_VirtualTank::IsPlayingMidiSong() const { return FishSongCheck::Get().IsPlayingMidiSong; }
+
 void SceneManager_VirtualTank::PlayMidiSongStopCheck(AudioSource* source) {
-  MidiAudioSourceFish = source;
-  InvokeRepeating("MidiStopCheck", 0.0, kSongCheckPeriod, &SceneManager_VirtualTank::MidiStopCheck);
+  FishSongCheck& songs = FishSongCheck::Get();
+  songs.IsPlayingMidiSong = true;
+  songs.PlayMidiSongStopCheck(source);
 }
 
-void SceneManager_VirtualTank::MidiStopCheck() {
-  AudioSource* s = MidiAudioSourceFish.Get();
-  if (!s || !s->IsPlaying()) {
-    IsPlayingMidiSong = false;
-    CancelInvoke("MidiStopCheck");
-  }
-}
+void SceneManager_VirtualTank::MidiStopCheck() { FishSongCheck::Get().MidiStopCheck(); }
 
 void SceneManager_VirtualTank::LoadScene(const std::string& sceneName) { Scenes::Load(sceneName); }
 

@@ -34,11 +34,15 @@ class SceneManager_VirtualTank final : public Behaviour, public VirtualTankBank,
   std::vector<Ref<SceneObject>> VirtualFishes = std::vector<Ref<SceneObject>>(kRecords + 1);
   std::vector<Ref<SceneObject>> VirtualFishesManage = std::vector<Ref<SceneObject>>(kRecords + 1);
   std::vector<Ref<SceneObject>> VirtualFishesManage_HiddenSign = std::vector<Ref<SceneObject>>(kRecords + 1);
+  std::vector<Ref<SceneObject>> VirtualFishesManage_FishView = std::vector<Ref<SceneObject>>(kRecords + 1);
   std::vector<Ref<SceneObject>> VirtualPets;
-  // Pet templates that may be placed, by name.
-  std::vector<const Template*> PetPrefabs;
+  // The pet screen's buttons, each named like its pet template: entries 1 to 20 open by progress,
+  // entry 0 is left as the scene sets it; the bonus ones are Brinkley, Nostradamus, Stanley, Walter.
+  std::vector<Ref<SceneObject>> PetButtons, BonusPetButtons;
   Ref<Label> Text_FishBox;
   std::string Text_PetsRemainingFirst;
+  std::vector<Ref<SceneObject>> Pets_FishBox;  // one information box per pet, named like it
+  Ref<SceneObject> FishView;                   // parent of the fish previews
 
   Ref<SpriteRenderer> SelectorBackground;
   Ref<Image> SelectorBackdrop;
@@ -49,8 +53,6 @@ class SceneManager_VirtualTank final : public Behaviour, public VirtualTankBank,
   Ref<SceneObject> Canvas_Feed;
   Ref<SceneObject> Canvas_BubMask;
   Ref<SceneObject> Flag_TestMode;
-  bool IsPlayingMidiSong = false;
-  Ref<AudioSource> MidiAudioSourceFish;
   int hasBubbulator = 0;
   int VirtualPetsLimit_ = 3;
   Ref<Label> Text_Shell, Text_StoreShell;
@@ -74,6 +76,8 @@ class SceneManager_VirtualTank final : public Behaviour, public VirtualTankBank,
   void UpdateShells(int amount) override { UpdateShell(amount); }
   void UpdateShell(int amount);
   void SpawnNewFishAfterBuy(int i);
+  // Gives the fish of record i the trait its record carries ("attribute1").
+  void InitFishAttributes(int i);
 
   void FishesManageInit();
   void DisplaySelectedFishInfo(int fishSlotID);
@@ -92,10 +96,16 @@ class SceneManager_VirtualTank final : public Behaviour, public VirtualTankBank,
   void ShowFishBox(const Template* petPrefab) override;
   void UpdatePetsChooseRemaining() override;
   void PetsSetup();
+  void PetsInit();
+  void NikoPositionSet();
+  // Turns a copy of a fish into a picture that never acts: sprite, animator and skin stay.
+  void ConvertPrefabToUI(SceneObject& obj) const;
 
   void ChangeBackground(std::string_view operation);
   void TankSettingsOpen();
   void Canvas_Feed_Toggle();
+  // One fish song at a time: the tank hands songs to the one song check the musical fish use.
+  bool IsPlayingMidiSong() const;
   void PlayMidiSongStopCheck(AudioSource* source);
   void MidiStopCheck();
   void LoadScene(const std::string& sceneName);
@@ -124,6 +134,11 @@ class SceneManager_VirtualTank final : public Behaviour, public VirtualTankBank,
   void SetHidden(int n, bool hidden);
   void ShowHideButtons(bool hidden);
   void PlacePets();
+  // The button standing for a pet name, regular ones first; null when none does.
+  SceneObject* PetButtonNamed(std::string_view name) const;
+  // Slots naming no pet, or a pet already placed in a lower slot, are emptied in one write.
+  void ClearOddPetSlots();
+  void MakeFishIcons();
   void ShowBackdrop(int id, bool tankToo);
 };
 

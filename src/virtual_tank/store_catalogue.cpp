@@ -10,7 +10,7 @@ constexpr std::array<std::string_view, 3> kGuppies = {"virtual_guppy", "Santa Gu
 constexpr std::array<std::string_view, 1> kCarnivores = {"virtual_oscar"};
 constexpr std::array<std::string_view, 5> kListC = {"virtual_starcatcher", "vt_guppy_gold", "vt_guppy_blue",
                                                     "vt_guppy_rose", "vt_guppy_mint"};
-constexpr std::array<std::string_view, 4> kListD = {"virtual_ultravore", "vt_oscar_violet", "vt_oscar_amber",
+constexpr std::array<std::string_view, 4> kListD = {"virtual_ultravore", "vt_oscar_crimson", "vt_oscar_slate",
                                                     "virtual_grubgrubber"};
 // Starts with the breeder; an owner of one is never offered a second.
 constexpr std::array<std::string_view, 4> kListE = {"virtual_breeder", "vt_smallsylv", "virtual_gekko",

@@ -267,7 +267,9 @@ bool FishStore::PurchaseBubbulator() {
 }
 
 int FishStore::BackdropsOwned() const {
-  return std::clamp(Prefs::GetInt(keys::kVtBackgroundUnlocked), 0, backdropCount_ - 1);
+  // The first backdrop is owned from the start: a save without the count (or with 0) would
+  // otherwise sell it again.
+  return std::clamp(Prefs::GetInt(keys::kVtBackgroundUnlocked, 1), 1, std::max(1, backdropCount_ - 1));
 }
 bool FishStore::BackdropForSale() const { return BackdropsOwned() < backdropCount_ - 1; }
 int FishStore::BackdropOnSale() const { return BackdropsOwned() + 1; }

@@ -1,9 +1,8 @@
 // Scene "10_Virtual Tank" (build index 26): the persistent tank, its feeding panel, the
-// fish-management screen and the backdrop settings. The fish store will open from here too.
+// fish-management screen, the backdrop settings and the fish store.
 #include <string>
 
 #include "fish/fish_templates.h"
-#include "pets/pet_roster.h"
 #include "platform/audio.h"
 #include "platform/world.h"
 #include "platform/physics.h"
@@ -20,6 +19,10 @@
 #include "tank/scene_manager_adventure.h"
 #include "tank/tank_scene_builder.h"
 #include "virtual_tank/scene_manager_virtual_tank.h"
+#include "virtual_tank/store_catalogue.h"
+#include "virtual_tank/store_panel.h"
+#include "virtual_tank/vt_icons.h"
+#include "virtual_tank/vt_pets.h"
 #include "virtual_tank/vt_small_behaviours.h"
 
 namespace aq {
@@ -71,7 +74,7 @@ struct FoodRegistrar {
   }
 } g_foods;
 
-constexpr const char* kBackgrounds[] = {"", "bg_world1", "bg_world2", "bg_world3", "bg_world4"};
+constexpr const char* kBackgrounds[] = {"", "bg_vtank1", "bg_vtank2", "bg_vtank3", "bg_vtank4"};
 
 void World(Scene& s, SceneManager_VirtualTank& vt) {
   auto* bg = s.Create("Background").AddComponent<SpriteRenderer>();
@@ -94,17 +97,16 @@ void World(Scene& s, SceneManager_VirtualTank& vt) {
   }
 }
 
+// The kind lists are the store's catalogue, so a record's type and index name the fish it bought.
 void KindLists(SceneManager_VirtualTank& vt) {
-  using namespace fish_templates;
-  auto T = [](std::string_view n) { return Templates::Find(n); };
-  // Guppies: the store's, the Santa guppy (the store's look until it has its own), the tank-born.
-  vt.VirtualTankGuppyPrefabs = {T(kVirtualGuppy), T(kVirtualGuppy), T(kGuppyJR)};
-  vt.VirtualTankOscarPrefabs = {T(kVirtualOscar)};
-  vt.VirtualTankFishSlotCPrefabs = {T(kVirtualUltravore)};
-  vt.VirtualTankFishSlotDPrefabs = {T(kVirtualStarCatcher), T(kVirtualGrubGrubber)};
-  vt.VirtualTankFishSlotEPrefabs = {T(kVirtualBreeder), T(kVirtualGekko)};
-  // The pre-named fish come with the store.
-  vt.VirtualTankFishSlotFPrefabs = {};
+  std::vector<const Template*>* lists[] = {&vt.VirtualTankGuppyPrefabs,     &vt.VirtualTankOscarPrefabs,
+                                           &vt.VirtualTankFishSlotCPrefabs, &vt.VirtualTankFishSlotDPrefabs,
+                                           &vt.VirtualTankFishSlotEPrefabs, &vt.VirtualTankFishSlotFPrefabs};
+  for (int kind = 1; kind <= 6; ++kind) {
+    std::vector<const Template*>& list = *lists[kind - 1];
+    list.clear();
+    for (std::string_view name : StoreKindList(kind)) list.push_back(Templates::Find(name));
+  }
 }
 
 FoodSpawner& Spawner(Scene& s) {
@@ -130,7 +132,7 @@ void Coins(Scene& s) {
 
 void FeedPanel(SceneObject& canvas, SceneManager_VirtualTank& vt, FoodSpawner& spawner) {
   SceneObject& panel = Node(canvas, "Canvas_Feed", {0.0f, 0.5f}, {104.0f, 330.0f}, {70.0f, -20.0f});
-  AddImage(panel, "ui_panel_dark");
+  AddImage(panel, "vt_panel_dark");
   float y = 104.0f;
   for (const VtFood& f : kFoods) {
     auto b = IconButton(panel, f.button, f.sprite, {0.5f, 0.5f}, 84.0f, {0.0f, y});
@@ -150,7 +152,7 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& screen = Fill(canvas, "Canvas_FishManage");
   Blocker(screen);
   SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {1080.0f, 660.0f});
-  AddImage(box, "ui_panel");
+  AddImage(box, "vt_panel");
   AddText(Node(box, "Title", {0.5f, 1.0f}, {700.0f, 56.0f}, {0.0f, -44.0f}), "vt.manage_title", 40.0f, kInk);
 
   // The list: four rows of five, records 1 to 20.
@@ -177,7 +179,7 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
 
   // Details of the selected fish.
   SceneObject& side = Node(box, "FishBox", {1.0f, 1.0f}, {400.0f, 540.0f}, {-222.0f, -350.0f});
-  AddImage(side, "ui_panel_dark");
+  AddImage(side, "vt_panel_dark");
   SceneObject& placeholder = Node(side, "FishBoxDefault", {0.5f, 0.5f}, {370.0f, 160.0f});
   AddText(placeholder, "vt.select_fish", 26.0f);
   vt.FishBoxDefault = &placeholder;
@@ -187,6 +189,8 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   vt.Text_HomeTown = &AddPlainText(Node(d, "Text_HomeTown", {0.5f, 1.0f}, {370.0f, 32.0f}, {0.0f, -78.0f}), "", 20.0f);
   vt.Text_PurchaseDate = &AddPlainText(Node(d, "Text_PurchaseDate", {0.5f, 1.0f}, {370.0f, 32.0f}, {0.0f, -112.0f}), "", 20.0f);
   vt.Text_AdditionalNotes = &AddPlainText(Node(d, "Text_AdditionalNotes", {0.5f, 1.0f}, {370.0f, 56.0f}, {0.0f, -158.0f}), "", 18.0f);
+  // Notes run long in some languages: they shrink to the box rather than spill out of it.
+  vt.Text_AdditionalNotes->Object().AddComponent<FitToBox>();
   AddText(Node(d, "GrowthCaption", {0.5f, 1.0f}, {370.0f, 30.0f}, {0.0f, -206.0f}), "vt.growth", 20.0f);
   Slider& growth = AddSlider(d, "Slider_GrowthState", {0.5f, 1.0f}, 320.0f, {0.0f, -240.0f});
   growth.interactable = false;
@@ -220,7 +224,7 @@ SceneObject& ManageScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& dialog = Fill(screen, "Canvas_FishManage_RenameYourFish");
   Blocker(dialog);
   SceneObject& rbox = Node(dialog, "Box", {0.5f, 0.62f}, {640.0f, 380.0f});
-  AddImage(rbox, "ui_panel");
+  AddImage(rbox, "vt_panel");
   AddText(Node(rbox, "Title", {0.5f, 1.0f}, {560.0f, 60.0f}, {0.0f, -60.0f}), "vt.rename_title", 36.0f, kInk);
   SceneObject& field = Node(rbox, "RenameField", {0.5f, 0.5f}, {480.0f, 76.0f}, {0.0f, 20.0f});
   AddImage(field, "ui_textfield");
@@ -250,9 +254,9 @@ SceneObject& SettingsScreen(SceneObject& canvas, SceneManager_VirtualTank& vt) {
   SceneObject& screen = Fill(canvas, "Canvas_TankSettings");
   Blocker(screen);
   SceneObject& box = Node(screen, "Box", {0.5f, 0.5f}, {860.0f, 600.0f});
-  AddImage(box, "ui_panel");
+  AddImage(box, "vt_panel");
   AddText(Node(box, "Title", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -50.0f}), "vt.backdrop", 40.0f, kInk);
-  Image& preview = AddImage(Node(box, "SelectorBackdrop", {0.5f, 0.5f}, {560.0f, 315.0f}, {0.0f, 10.0f}), "bg_world1");
+  Image& preview = AddImage(Node(box, "SelectorBackdrop", {0.5f, 0.5f}, {560.0f, 315.0f}, {0.0f, 10.0f}), "bg_vtank1");
   preview.preserveAspect = true;
   vt.SelectorBackdrop = &preview;
   auto prev = IconButton(box, "prev", "icon_back", {0.5f, 0.5f}, 76.0f, {-350.0f, 10.0f});
@@ -274,8 +278,6 @@ void BuildVirtualTank(Scene& scene) {
   auto* vt = scene.Create("SceneManager_VirtualTank").AddComponent<SceneManager_VirtualTank>();
   World(scene, *vt);
   KindLists(*vt);
-  for (const PetRow& row : PetRoster())
-    if (const Template* t = Templates::Find(row.name)) vt->PetPrefabs.push_back(t);
   vt->VirtualFishesPool = &scene.Create("VirtualFishesPool");
   vt->Flag_TestMode = &scene.Create("Flag_TestMode");
   vt->Flag_TestMode->SetActive(false);
@@ -300,23 +302,29 @@ void BuildVirtualTank(Scene& scene) {
   // Built before the screens so that an open screen covers them.
   SceneObject* root = &canvas;
   // The bottom bar: feeding panel, fish management, backdrop, and (later) the store.
-  auto feed = TextButton(canvas, "BtnFeed", "vt.feed", {0.5f, 0.0f}, {200.0f, 64.0f}, {-220.0f, 48.0f});
+  auto feed = TextButton(canvas, "BtnFeed", "vt.feed", {0.5f, 0.0f}, {200.0f, 64.0f}, {-330.0f, 48.0f});
   OnClick(feed, vt, [vt] { vt->Canvas_Feed_Toggle(); });
-  auto fish = TextButton(canvas, "BtnManage", "vt.my_fish", {0.5f, 0.0f}, {200.0f, 64.0f}, {0.0f, 48.0f});
+  auto fish = TextButton(canvas, "BtnManage", "vt.my_fish", {0.5f, 0.0f}, {200.0f, 64.0f}, {-110.0f, 48.0f});
   OnClick(fish, vt, [vt, root] {
     if (SceneObject* m = root->transform.Find("Canvas_FishManage")) m->SetActive(true);
     vt->FishesManageInit();
   });
-  auto back = TextButton(canvas, "BtnSettings", "vt.backdrop", {0.5f, 0.0f}, {200.0f, 64.0f}, {220.0f, 48.0f});
+  auto back = TextButton(canvas, "BtnSettings", "vt.backdrop", {0.5f, 0.0f}, {200.0f, 64.0f}, {110.0f, 48.0f});
   OnClick(back, vt, [vt, root] {
     if (SceneObject* m = root->transform.Find("Canvas_TankSettings")) m->SetActive(true);
     vt->TankSettingsOpen();
   });
   auto home = IconButton(canvas, "BtnMainMenu", "icon_home", {1.0f, 1.0f}, 76.0f, {-150.0f, -56.0f});
   OnClick(home, vt, [vt] { vt->LoadScene(std::string(scenes::kMainMenu)); });
+  auto petsButton = IconButton(canvas, "BtnPets", "vt_icon_pets", {1.0f, 1.0f}, 76.0f, {-250.0f, -56.0f});
+  BuildStoreButton(canvas, *vt);
   FeedPanel(canvas, *vt, spawner);
   ManageScreen(canvas, *vt);
+  AddFishViews(*vt);
   SettingsScreen(canvas, *vt);
+  VT_PetScreen& pets = BuildPetScreen(canvas, *vt);
+  OnClick(petsButton, vt, [&pets] { pets.Open(); });
+  BuildStorePanel(canvas, *vt);
 
   // The pause screen opens with the back key and on focus loss.
   scene.Place(kOptionsTemplate, "Canvas_Options");

@@ -5,22 +5,7 @@
 set -u
 bin="$1"
 source "$(dirname "$0")/lib/figures.bash"
-limit=20
-grep -qa __asan_init "$bin/aqsim" && limit=200
-
-# run TANK PETS SEED: sets $out to the figures of the bot's run from the tank to its completion.
-run() {
-  local start
-  start=$(now)
-  out=$("$bin/aqsim" --scene "$1" --pets "$2" --seed "$3" --autoplay --seconds 3600 \
-    --until-scene "04_Level Completed" 2>&1)
-  rc=$?
-  wall=$(elapsed "$start")
-  check_run "$2 in $1" "$rc" "$out"
-  check "$2 in $1: completed ($(figure scene <<<"$out") after $(figure sim_seconds <<<"$out") s)" \
-    test "$(figure scene <<<"$out")" = "04_Level Completed"
-  check "$2 in $1: $wall s of wall time (limit $limit)" below "$wall" "$limit"
-}
+source "$(dirname "$0")/lib/pet_runs.bash"
 
 # --pets refuses names that are no pets.
 for bad in "" nobody "Stinky"; do

@@ -25,7 +25,11 @@ for rec in 1 3; do
   g=$(echo "$growth" | tr ' ' '\n' | sed -n "s/^$rec://p")
   if [ -z "$g" ] || [ "$g" -le 0 ] || [ "$g" -gt 300 ]; then echo "FAIL: record $rec grew to '$g' (want 1..300): $growth"; fail=1; fi
 done
-if [ -z "$shells" ] || [ "$shells" -le 10 ]; then echo "FAIL: no shells earned on day 4 ($shells)"; fail=1; fi
-echo "$day4" | grep -q '^vt.fish_owned: 3$' || { echo "FAIL: the bot lost a fish: $day4"; fail=1; }
+# The bot may spend what its fish earned in the store: earned = shells now + what the store took
+# (the three fish above were priced 25 each).
+spent=$(echo "$day4" | sed -n 's/^store.spent: //p')
+earned=$(( ${shells:-0} + ${spent:-75} - 75 ))
+if [ -z "$shells" ] || [ "$earned" -le 10 ]; then echo "FAIL: no shells earned on day 4 ($shells, spent $spent)"; fail=1; fi
+echo "$day4" | grep -q '^vt.names: 1:Bubbles 2:Chomper 3:Breedy' || { echo "FAIL: the bot lost a fish: $day4"; fail=1; }
 echo "growth $growth, shells $shells"
 exit $fail

@@ -6,6 +6,7 @@
 #include "pets/special/presto.h"
 #include "pets/special/shrapnel.h"
 #include "pets/special/vert.h"
+#include "platform/camera.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "tank/money_cs.h"
@@ -221,6 +222,44 @@ TEST_F(PetMagic, PrestoMenuPausesOnceAndTurnsIntoThePetPicked) {
   EXPECT_EQ(Time::Scale(), 1.0f);
   EXPECT_EQ(Count("stinky(Clone)"), 2);
   EXPECT_EQ(p->currentPet->transform.Position().xy(), pet);
+}
+
+TEST_F(PetMagic, PrestosNameStandsUnderItThenOnThePetAndATapThereOpensTheMenu) {
+  EnterTank({"presto"});
+  ClearCreatures();
+  auto* p = Pet<Presto_CS>("presto");
+  SceneObject* name = Find("Text_PrestoName");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->GetComponent<Label>()->text, "Presto");
+  // Where the name is drawn, as a world point.
+  auto shownAt = [&] {
+    const Rect r = name->GetComponent<RectTransform>()->CanvasRect();
+    return Camera::ScreenToWorld(Canvas::CanvasToScreen(r.Center()));
+  };
+  // Under Presto's centre before it turns, under the pet's after.
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned into stinky" : "itself");
+    if (turned) {
+      p->OpenMenu();
+      EXPECT_FALSE(name->ActiveInHierarchy()) << "the menu hides the name";
+      p->CreatePet(*Templates::Find("stinky"));
+    }
+    StepPhysics(3);
+    StepFrames(1);
+    const SceneObject* under = turned ? p->currentPet.Get() : &p->Object();
+    ASSERT_NE(under, nullptr);
+    ASSERT_TRUE(name->ActiveInHierarchy());
+    const Vec2 at = shownAt();
+    EXPECT_NEAR(at.x, under->transform.Position().x, 0.02f);
+    EXPECT_NEAR(at.y, under->transform.Position().y - Presto_CS::kNameBelow, 0.02f);
+    // The name lies on Presto's tap area, hidden or not.
+    Tap(at);
+    EXPECT_TRUE(p->MenuOpen());
+    p->CanvasButtonCancel();
+  }
+  Destroy(&p->Object());
+  StepFrames(1);
+  EXPECT_EQ(Find("Text_PrestoName"), nullptr) << "the name goes with Presto";
 }
 
 TEST_F(PetMagic, PrestoIgnoresTapsWhileTheGameIsPaused) {

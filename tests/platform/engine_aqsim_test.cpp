@@ -15,6 +15,7 @@
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
+#include "platform/ui.h"
 
 namespace aq {
 namespace {
@@ -57,6 +58,13 @@ const SceneDefRegistrar kSimScene({"zz_TestScene", 90, [](Scene& s) {
                                      auto& button = s.Create("button", {2, 1});
                                      button.AddComponent<Collider>()->SetBox({0.5f, 0.5f});
                                      button.AddComponent<SimButton>();
+                                     // A screen button near a corner, where a window's shape moves it.
+                                     auto& canvas = s.Create("canvas");
+                                     canvas.AddComponent<Canvas>();
+                                     canvas.AddComponent<RectTransform>()->Stretch();
+                                     auto& ui = s.Create("zz_UiButton", canvas);
+                                     ui.AddComponent<RectTransform>()->Place({0, 0}, {120, 60}, {160, 62});
+                                     ui.AddComponent<Button>()->onClick.Add(&canvas, [] { Prefs::SetInt("zz_pressed", 1); });
                                    }});
 const SceneDefRegistrar kSimNext({"zz_TestSceneNext", 94, [](Scene& s) { s.Create("end").SetTag("End"); }});
 
@@ -108,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgsCase{"TapNegativeTime", {"--tap", "1,2@-1"}, "--tap"},
         BadArgsCase{"TapThreeNumbers", {"--tap", "1,2,3@1"}, "--tap"},
         BadArgsCase{"TapTimeFirst", {"--tap", "1@2,3"}, "--tap"},
+        BadArgsCase{"PressWithoutTime", {"--press", "BtnOptions"}, "BtnOptions"},
+        BadArgsCase{"PressWithoutName", {"--press", "@1"}, "--press"},
+        BadArgsCase{"PressNegativeTime", {"--press", "BtnOptions@-1"}, "--press"},
         BadArgsCase{"SizeTooSmall", {"--shot", "a.png", "--size", "10x10"}, "10x10"},
         BadArgsCase{"SizeTooBig", {"--shot", "a.png", "--size", "9000x100"}, "9000x100"},
         BadArgsCase{"SizeNoHeight", {"--shot", "a.png", "--size", "100x"}, "--size"},
@@ -301,6 +312,17 @@ TEST(AqsimRun, ATapThatMissesChangesNothing) {
       RunSim({"--scene", "zz_TestScene", "--seconds", "2", "--tap", "-2,-1@0.5", "--until-pref", "zz_tapped=1"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.values["frames"], "120");
+}
+
+TEST(AqsimRun, APressTapsTheNamedButtonWhereItIsDrawn) {
+  RunResult r = RunSim({"--scene", "zz_TestScene", "--seconds", "2", "--press", "zz_UiButton@0.5", "--until-pref",
+                        "zz_pressed=1"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.values["frames"], "32") << "pressed at 0.5 s, clicked on release";
+  r = RunSim({"--scene", "zz_TestScene", "--seconds", "2", "--press", "zz_NoButton@0.5"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("zz_NoButton"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 TEST(AqsimRun, AnUnknownSceneExitsWithCodeTwo) {

@@ -135,6 +135,19 @@ TEST_F(SdlText, ShapedMarksStackAndStandOnTheirLetters) {
   EXPECT_GT(InkOf("Việt").H(), InkOf("Viet").H()) << "the dot below reaches under the line";
 }
 
+TEST_F(SdlText, BrokenLinesStandOneLayoutPitchApartInEveryFace) {
+  // The layout gives each line of a label 1.25 of its size; the tall CJK and Thai faces keep to it.
+  constexpr int px = 48;
+  for (const std::string line : {"Menu", "Vi\u1ec7t", "\u30e1\u30cb\u30e5\u30fc", "\u0e40\u0e21\u0e19\u0e39"}) {
+    SCOPED_TRACE(line);
+    const Ink one = InkOf(line, px), two = InkOf(line + "\n" + line, px);
+    ASSERT_GT(one.H(), 0);
+    const int pitch = two.H() - one.H();  // the same ink twice, one line apart
+    EXPECT_LE(pitch, static_cast<int>(kTextLinePitch * px) + 1);
+    EXPECT_GE(pitch, px) << "the second line clears the first";
+  }
+}
+
 TEST_F(SdlText, ALabelRendersOnceUntilItsTextOrColourChanges) {
   Label* label = AddLabel("Score: 100");
   auto target = std::make_unique<SoftwareTarget>(1280, 720);

@@ -6,6 +6,7 @@
 #include "platform/locale.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "shell/canvas_main_menu.h"
 #include "shell/canvas_options_menu.h"
 #include "shell/localized_label.h"
 #include "shell/strings.h"
@@ -75,6 +76,21 @@ TEST_F(LabelFit, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
     }
   }
   Locales::Select("en");
+}
+
+TEST_F(LabelFit, TheTickOfTheChosenLanguageLeavesItsNameClear) {
+  EnterMenu();
+  Menu()->ButtonOptionsClick();
+  StepFrames(1);
+  for (const std::string& code : Locales::Available()) {
+    SceneObject* button = Find("Btn_" + code);
+    ASSERT_NE(button, nullptr) << code;
+    const Label* name = button->transform.Find("Text")->GetComponent<Label>();
+    const auto box = name->GetComponent<RectTransform>()->CanvasRect();
+    const float textLeft = box.x + 0.5f * (box.w - EstimateTextWidth(name->text, name->fontSize));
+    const auto tick = button->transform.Find("Check")->GetComponent<RectTransform>()->CanvasRect();
+    EXPECT_LE(tick.x + tick.w, textLeft) << code << " \"" << name->text << "\"";
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void Bot::Step(Engine& engine, double dt) {
 
   if (view_.DimmerIndex()) {
     if (inTank_) tank_.Interrupt(turn);
+    if (inTank_ && tank_.pets.PickInMenu(turn)) return;
     // A lost fight offers only a new try and the way home: try again.
     if (const SeenButton* restart = LostFightRestart(view_)) screens_.PressWhenSettled(turn, restart);
     else screens_.Popup(turn);
@@ -62,17 +63,22 @@ void Bot::Step(Engine& engine, double dt) {
 
 std::vector<std::pair<std::string, std::string>> Bot::Figures() const {
   return {
-      {"bot.taps", std::to_string(tank_.taps + screens_.presses + minigames_.taps + vtank_.taps)},
+      {"bot.taps", std::to_string(tank_.taps + screens_.presses + minigames_.taps + vtank_.taps + vtank_.store.taps)},
       {"bot.purchases", std::to_string(tank_.purchases)},
       {"bot.coins_touched", std::to_string(tank_.coinsTouched)},
       {"bot.aliens_fought", std::to_string(tank_.shotsHeld)},
       {"bot.pets_chosen", std::to_string(screens_.petsChosen)},
       {"bot.pearls_tapped", std::to_string(tank_.pets.pearls)},
       {"bot.charges_released", std::to_string(tank_.pets.releases)},
+      {"bot.pet_menus", std::to_string(tank_.pets.menusOpened)},
+      {"bot.pets_picked", std::to_string(tank_.pets.petsPicked)},
       {"bot.vt_feeds", std::to_string(vtank_.feeds)},
       {"bot.vt_coins_touched", std::to_string(vtank_.coinsTouched)},
       {"bot.vt_screens_opened", std::to_string(vtank_.screensOpened)},
       {"bot.vt_fish_sold", std::to_string(vtank_.fishSold)},
+      {"bot.vt_fish_bought", std::to_string(vtank_.store.fishBought)},
+      {"bot.vt_letters_typed", std::to_string(vtank_.store.lettersTyped)},
+      {"bot.vt_pets_placed", std::to_string(vtank_.PetsPlaced())},
       {"bot.shells_tapped", std::to_string(bonus_.shellsTapped)},
       {"bot.bonus_bought", std::to_string(bonus_.bonusBought)},
   };

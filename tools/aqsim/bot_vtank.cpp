@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 
 #include "aqsim/bot_hand.h"
 #include "aqsim/bot_tank.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kTapRest = 0.35;       // a person's pace between taps
 constexpr double kFeedRest = 1.5;       // one piece, then watch it sink
-constexpr double kFirstVisit = 20.0;    // play a while before looking around the menus
+constexpr double kFirstVisit = 2.0;     // a look at the tank, then the store (a new tank is empty)
 constexpr double kVisitEvery = 90.0;
 constexpr double kReadTime = 1.2;       // seconds to read a screen before the next press
 constexpr float kAboveFish = 0.6f;      // food dropped this far over a hungry fish
@@ -46,7 +47,9 @@ void VirtualTankPlay::Reset() {
   known_ = false;
   nextAct_ = nextFeed_ = 0;
   nextVisit_ = -1;
+  visits_ = 0;
   touched_.clear();
+  pets_.Reset();
 }
 
 bool VirtualTankPlay::InTank(const BotTurn& t) {
@@ -70,6 +73,16 @@ bool VirtualTankPlay::Step(BotTurn& t) {
   if (t.now < nextAct_) return true;
   if (visit_ == Visit::Manage) Manage(t);
   else if (visit_ == Visit::Settings) Settings(t);
+  else if (visit_ == Visit::Store) {
+    if (!store.Step(t)) {
+      visit_ = Visit::None;
+      nextAct_ = t.now + kReadTime;
+    }
+  } else if (visit_ == Visit::Pets) {
+    if (!pets_.Step(t)) visit_ = Visit::None;
+    ++taps;
+    nextAct_ = t.now + kReadTime;
+  }
   else if (t.view.DimmerIndex()) {
     // A screen it did not open (the pause menu): close it by its close or play button.
     for (const SeenButton* b : OnTop(t.view))
@@ -114,11 +127,28 @@ void VirtualTankPlay::Play(BotTurn& t) {
     if (b.interactable && b.rect.Center().y > screenH * kBottomBar && b.rect.w > b.rect.h * 2.0f) bar.push_back(&b);
   std::sort(bar.begin(), bar.end(), [](auto* a, auto* b) { return a->rect.x < b->rect.x; });
   if (bar.size() < 3) return;
-  visit_ = visits_ % 2 == 0 ? Visit::Manage : Visit::Settings;
+  // Shopping first (the bar's fourth button), then a look at the fish, then the backdrops, then
+  // the pets by their own button at the top.
+  const bool hasStore = bar.size() >= 4;
+  const int cycle = hasStore ? 4 : 3;
+  const int turn = visits_ % cycle;
+  if (turn == cycle - 1 && pets_.Open(t)) {
+    if (t.log) *t.log << "bot: vtank: opens the pets\n";
+    ++visits_;
+    ++screensOpened;
+    ++taps;
+    visit_ = Visit::Pets;
+    nextAct_ = t.now + kReadTime;
+    nextVisit_ = t.now + kVisitEvery;
+    return;
+  }
+  visit_ = hasStore && turn == 0 ? Visit::Store : turn == (hasStore ? 1 : 0) ? Visit::Manage : Visit::Settings;
   ++visits_;
   ++screensOpened;
   visitStep_ = 0;
-  const SeenButton* open = bar[visit_ == Visit::Manage ? 1 : 2];
+  const SeenButton* open = bar[visit_ == Visit::Store ? 3 : visit_ == Visit::Manage ? 1 : 2];
+  if (visit_ == Visit::Store) store.Begin(t.now);
+  if (t.log) *t.log << "bot: vtank: opens " << (visit_ == Visit::Store ? "the store" : visit_ == Visit::Manage ? "the fish" : "the backdrops") << " of " << bar.size() << " bar buttons\n";
   TapScreen(t, open->rect.Center().x, open->rect.Center().y);
   nextAct_ = t.now + kReadTime;
   nextVisit_ = t.now + kVisitEvery;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -22,6 +23,7 @@
 #include "platform/prefs.h"
 #include "platform/session_record.h"
 #include "platform/sim_hooks.h"
+#include "platform/ui.h"
 
 #ifdef __linux__
 #include <unistd.h>
@@ -75,6 +77,27 @@ bool ParseTap(const std::string& s, Tap& t) {
     return false;
   t = {static_cast<float>(x), static_cast<float>(y), when};
   return true;
+}
+
+// NAME@T: a button by its object's name, tapped at second T.
+bool ParsePress(const std::string& s, Tap& t) {
+  auto at = s.rfind('@');
+  double when;
+  if (at == std::string::npos || at == 0 || !ParseDouble(s.substr(at + 1), when) || when < 0 || when > kMaxSeconds)
+    return false;
+  t = {0.0f, 0.0f, when, s.substr(0, at)};
+  return true;
+}
+
+// The screen centre of an active, interactable button of that name, if one is showing.
+std::optional<Vec2> ButtonOnScreen(const Engine& engine, const std::string& name) {
+  for (const SceneObject* o : engine.AllObjects()) {
+    if (o->name != name || !o->ActiveInHierarchy()) continue;
+    const Button* b = o->GetComponent<Button>();
+    const RectTransform* rt = o->GetComponent<RectTransform>();
+    if (b && rt && b->IsInteractable()) return Canvas::CanvasToScreen(rt->CanvasRect().Center());
+  }
+  return std::nullopt;
 }
 
 bool PrefMatches(const std::pair<std::string, std::string>& kv) {
@@ -187,6 +210,11 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       if (!need(v)) return std::nullopt;
       if (!ParseTap(v, t)) return error = "--tap: " + Echo(v) + " is not X,Y@T (|X|, |Y| up to 1000000, T from 0 to 604800)", std::nullopt;
       o.taps.push_back(t);
+    } else if (a == "--press") {
+      Tap t;
+      if (!need(v)) return std::nullopt;
+      if (!ParsePress(v, t)) return error = "--press: " + Echo(v) + " is not NAME@T (T from 0 to 604800)", std::nullopt;
+      o.taps.push_back(t);
     } else if (a == "--now") {
       if (!need(v)) return std::nullopt;
       o.now = DateTime::Parse(v);
@@ -221,7 +249,7 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
     // A replay starts as its recording did and runs as long; nothing else may steer it.
     for (const std::string& a : args)
       if (a == "--scene" || a == "--seconds" || a == "--seed" || a == "--prefs" || a == "--set" || a == "--locale" ||
-          a == "--autoplay" || a == "--keep-tank" || a == "--until-scene" || a == "--until-pref" || a == "--tap" ||
+          a == "--autoplay" || a == "--keep-tank" || a == "--until-scene" || a == "--until-pref" || a == "--tap" || a == "--press" ||
           a == "--size" || a == "--record" || a == "--pets" || a == "--now")
         return error = "--replay takes its start from the file; " + a + " cannot go with it", std::nullopt;
   }
@@ -378,17 +406,26 @@ int Run(const Options& given, std::ostream& out, std::ostream& err) {
   constexpr double kDt = 1.0 / 60.0;
   const auto frames = player ? player->File().frames : static_cast<uint64_t>(std::llround(o.seconds / kDt));
   std::vector<bool> pressed(o.taps.size(), false), released(o.taps.size(), false);
+  std::vector<Vec2> tapAt(o.taps.size());
   uint64_t frame = 0;
   const auto start = std::chrono::steady_clock::now();
   for (; frame < frames; ++frame) {
     const double now = frame * kDt;
     for (size_t i = 0; i < o.taps.size(); ++i) {
-      Vec2 p = Camera::WorldToScreen({o.taps[i].x, o.taps[i].y});
+      const Tap& tap = o.taps[i];
       if (pressed[i] && !released[i]) {
-        engine.Input().QueueRelease(p);
+        engine.Input().QueueRelease(tapAt[i]);
         released[i] = true;
-      } else if (!pressed[i] && now + 1e-9 >= o.taps[i].at) {
-        engine.Input().QueuePress(p);
+      } else if (!pressed[i] && now + 1e-9 >= tap.at) {
+        if (tap.button.empty()) {
+          tapAt[i] = Camera::WorldToScreen({tap.x, tap.y});
+        } else if (auto b = ButtonOnScreen(engine, tap.button)) {
+          tapAt[i] = *b;
+        } else {
+          err << "--press: no button " << Echo(tap.button) << " on screen at " << tap.at << " s\n";
+          return 2;
+        }
+        engine.Input().QueuePress(tapAt[i]);
         pressed[i] = true;
       }
     }

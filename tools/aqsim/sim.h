@@ -13,6 +13,7 @@ namespace aq::sim {
 struct Tap {
   float x = 0, y = 0;
   double at = 0;
+  std::string button;  // --press: the named button's centre, found when the tap comes due
 };
 
 struct Options {

@@ -32,6 +32,7 @@ std::vector<Sheet> AllSheets() {
   BuildMinigameSheets(sheets);
   BuildCreatureSheets(sheets);
   BuildVirtualCreatureSheets(sheets);
+  BuildVirtualTankSheets(sheets);
   BuildHatchSheet(NewSheet(sheets, "hatch", {}));
   // Drawings that reach past their frame: room around them, so no edge is cut straight.
   const std::pair<const char*, int> margins[] = {

@@ -37,6 +37,8 @@ void BuildHatchSheet(Sheet& s);  // hatch: the level-completed screen's egg shar
 void BuildCreatureSheets(std::vector<Sheet>& out);
 // "virtual_creatures": the small sylvester and its grown form, the musical fish's note.
 void BuildVirtualCreatureSheets(std::vector<Sheet>& out);
+// "bg_vtank1" to "bg_vtank4" (the virtual tank's backdrops), "vtank_ui" (its boards and the pets icon)
+void BuildVirtualTankSheets(std::vector<Sheet>& out);
 
 // Grey-scale layers of the skinned fish as plain PNG grids under dir (no atlas): false on failure.
 bool BakeSkinLayers(const std::string& dir, std::string& error);

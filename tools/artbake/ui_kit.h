@@ -13,6 +13,7 @@ void AddUiIcons(Sheet& s);    // the 64 px icons
 void AddUiShopIcons(Sheet& s);  // food, gun, egg and food-limit upgrade pictures
 void AddUiLogos(Sheet& s);    // game title and studio mark
 void AddUiTrophies(Sheet& s);  // silver and gold cups for a finished adventure
+void AddUiStore(Sheet& s);     // the fish store: awning, shop front, sold stamp, bubbulator
 
 // A padlock centred on (cx, cy), about s px tall; used by locked slots and the lock icon.
 void DrawLockGlyph(cairo_t* cr, double cx, double cy, double s);

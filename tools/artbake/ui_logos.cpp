@@ -114,6 +114,7 @@ void BuildUiSheet(Sheet& s) {
   AddUiShopIcons(s);
   AddUiLogos(s);
   AddUiTrophies(s);
+  AddUiStore(s);
 }
 
 }  // namespace aq

@@ -4,7 +4,6 @@
 #include "fish/swim_table.h"
 #include "pets/fight/fight_moves.h"
 #include "pets/pet_search.h"
-#include "pets/pet_tally.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -30,12 +29,7 @@ void Gash_CS::FixedStep() {
   const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
   const bool fighting = tank && tank->actionMode == "Fighting";
   if (!seekingTargetObject && isAttacking) ResetVariable();
-  if (fighting) {
-    SceneObject* found = fight_moves::ClosestEnemy(swim.Position());
-    if (found != seekingTargetObject.Get() && isAttacking) ResetVariable();
-    seekingTargetObject = found;
-  }
-  SceneObject* target = seekingTargetObject.Get();
+  SceneObject* target = fight_moves::TrackEnemy(*this, fighting);
   if (target) {
     FishStatus = 1;
     if (Animator* a = swim.anim.Get()) a->SetBool("isFighting", true);
@@ -77,27 +71,11 @@ bool Gash_CS::HuntStep(float dt) {
 }
 
 void Gash_CS::AttackStep(SceneObject& target, float dt) {
-  isSeekingFood = true;
-  swim.speed = kAttackSpeed;
-  const Vec2 t = target.transform.Position().xy();
-  swim.ChaseStep(t, kAttackSpeed, dt);
-  swim.CheckForRotation(t);
-  if (swim.DistanceTo(t) < kAttackReach && !isAttacking) {
-    isAttacking = true;
-    InvokeRepeating("Attack", 0.0, kBitePeriod, &Gash_CS::Attack);
-  }
+  fight_moves::ChaseToBite(*this, target.transform.Position().xy(), kAttackSpeed, kAttackReach, kBitePeriod, dt);
 }
 
 void Gash_CS::Attack() {
-  SceneObject* target = seekingTargetObject.Get();
-  if (!target) {
-    ResetVariable();
-    return;
-  }
-  if (pet_tally::Hurt(*target, attackHitPoint)) fight_moves::BiteMark(*target);
-  if (Animator* a = swim.anim.Get()) a->Play("gash_attack");
-  if (AudioSource* s = au.Get()) s->PlayOneShot(fx_bite);
-  fight_moves::Lunge(rb.Get(), swim.Position().x, target->transform.Position().x, kLungeSpeed);
+  fight_moves::Bite(*this, "gash_attack", kLungeSpeed, [this](const SceneObject&) { return attackHitPoint; });
 }
 
 void Gash_CS::GetClosestGuppy() {

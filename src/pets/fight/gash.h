@@ -4,7 +4,7 @@
 // guppy every 30 s and eats it, unless the guppy has grown before Gash reaches it.
 #include <string>
 
-#include "pets/pet_motion.h"
+#include "pets/fight/biting_pet.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/time.h"
@@ -15,8 +15,10 @@ class AudioSource;
 class Body;
 class SceneManager_Adventure;
 
-class Gash_CS final : public Behaviour {
+class Gash_CS final : public BitingPet {
  public:
+  Gash_CS() : BitingPet(50) {}
+
   static constexpr float kWanderSpeed = 0.3f;
   static constexpr float kAttackSpeed = 1.5f;
   static constexpr float kAttackReach = 0.2f;
@@ -27,19 +29,8 @@ class Gash_CS final : public Behaviour {
   static constexpr double kBitePeriod = 1.0;
   static constexpr double kGuppyPeriod = 30.0;
 
-  int FishStatus = 0;  // 0 wandering, 1 attacking, 2 hunting a guppy
-  int FishPrice = 0;
-  PetMotion swim;      // isReachTargetSwimTo, MoveTarget, speed, anim
-  Ref<Body> rb;
-  Ref<SceneManager_Adventure> sceneManager_Adventure;
-  bool isAttacking = false;
-  bool isSeekingFood = false;
-  Ref<SceneObject> seekingTargetObject;
   Ref<SceneObject> seekingGuppyObject;
-  int attackHitPoint = 50;
   std::string fx_chomp;  // template data
-  std::string fx_bite;   // template data: the sound of a bite
-  Ref<AudioSource> au;
 
   void OnCreate() override;
   void FixedStep() override;

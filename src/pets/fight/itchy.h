@@ -5,7 +5,7 @@
 // alien gone. Objects tagged "Enemy" that are no aliens are chased and lunged at, never hurt.
 #include <string>
 
-#include "pets/pet_motion.h"
+#include "pets/fight/biting_pet.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/time.h"
@@ -16,26 +16,17 @@ class AudioSource;
 class Body;
 class SceneManager_Adventure;
 
-class Itchy_CS final : public Behaviour {
+class Itchy_CS final : public BitingPet {
  public:
+  Itchy_CS() : BitingPet(20) {}
+
   static constexpr float kWanderSpeed = 0.3f;
   static constexpr float kAttackSpeed = 1.2f;
   static constexpr float kAttackReach = 0.2f;
   static constexpr float kLungeSpeed = 2.0f;
   static constexpr double kBitePeriod = 1.0;
 
-  int FishStatus = 0;  // 0 wandering, 1 attacking
-  int FishPrice = 0;
-  PetMotion swim;      // isReachTargetSwimTo, MoveTarget, speed, anim
-  Ref<Body> rb;
-  Ref<SceneManager_Adventure> sceneManager_Adventure;
-  bool isAttacking = false;
-  bool isSeekingFood = false;
-  Ref<SceneObject> seekingTargetObject;
-  int attackHitPoint = 20;
-  Ref<AudioSource> au;
   std::string Fx_Hit;  // template data, not played
-  std::string fx_bite;  // template data: the sound of a bite
 
   void OnCreate() override;
   void FixedStep() override;

@@ -1,7 +1,6 @@
 #include "pets/fight/rufus.h"
 
 #include "pets/fight/fight_moves.h"
-#include "pets/pet_tally.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -10,30 +9,10 @@
 
 namespace aq {
 
-void Rufus_CS::OnCreate() {
-  swim.Begin(*this, PetRowOf("Rufus_CS"));
-  FishStatus = 0;
-  attackHitPoint = 20;
-  rb = GetComponent<Body>();
-  au = GetComponent<AudioSource>();
-  sceneManager_Adventure = FindObject<SceneManager_Adventure>();
-}
+void Rufus_CS::OnCreate() { fight_moves::BeginFighter(*this, "Rufus_CS", 20); }
 
 void Rufus_CS::FixedStep() {
-  const float dt = Time::FixedDelta();
-  const SceneManager_Adventure* tank = sceneManager_Adventure.Get();
-  if (!seekingTargetObject && (isSeekingFood || isAttacking)) ResetVariable();
-  if (tank && tank->actionMode == "Fighting") {
-    SceneObject* found = fight_moves::ClosestEnemy(swim.Position());
-    if (found != seekingTargetObject.Get() && isAttacking) ResetVariable();
-    seekingTargetObject = found;
-  }
-  SceneObject* target = seekingTargetObject.Get();
-  FishStatus = target ? 1 : 0;
-  if (Animator* a = swim.anim.Get()) a->SetBool("isFighting", target != nullptr);
-  if (swim.EntryDescent(dt)) FishStatus = 0;
-  if (FishStatus == 0) DoRoams();
-  else AttackStep(*target, dt);
+  fight_moves::FighterStep(*this, Time::FixedDelta(), [this](SceneObject& target, float dt) { AttackStep(target, dt); });
   // The art faces left; "isMoveLeft" picks the mirror instead of a turn.
   if (auto* r = GetComponent<SpriteRenderer>(); r && swim.anim) r->flipX = !swim.anim->GetBool("isMoveLeft");
 }
@@ -46,24 +25,14 @@ void Rufus_CS::AttackStep(SceneObject& target, float dt) {
   const Vec2 goal{t.x, swim.Position().y};
   swim.FaceByMoveLeft(goal);
   swim.ChaseStep(goal, kAttackSpeed, dt);
-  if (swim.DistanceTo(t) < kAttackReach && !isAttacking) {
-    isAttacking = true;
-    InvokeRepeating("Attack", 0.0, kBitePeriod, &Rufus_CS::Attack);
-  }
+  fight_moves::StartBites(*this, t, kAttackReach, kBitePeriod);
 }
 
 void Rufus_CS::Attack() {
-  SceneObject* target = seekingTargetObject.Get();
-  if (!target) {
-    ResetVariable();
-    return;
-  }
   // The claws reach only what is near the floor.
-  if (target->transform.Position().y <= kReachTop && pet_tally::Hurt(*target, attackHitPoint * kDamageFactor))
-    fight_moves::BiteMark(*target);
-  if (Animator* a = swim.anim.Get()) a->Play("rufus_attack");
-  if (AudioSource* s = au.Get()) s->PlayOneShot(fx_bite);
-  fight_moves::Lunge(rb.Get(), swim.Position().x, target->transform.Position().x, kLungeSpeed);
+  fight_moves::Bite(*this, "rufus_attack", kLungeSpeed, [this](const SceneObject& target) {
+    return target.transform.Position().y <= kReachTop ? attackHitPoint * kDamageFactor : 0;
+  });
 }
 
 void Rufus_CS::ResetVariable() {

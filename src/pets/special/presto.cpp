@@ -5,6 +5,7 @@
 
 #include "pets/pet_templates.h"
 #include "platform/audio.h"
+#include "platform/camera.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "platform/world.h"
@@ -14,6 +15,7 @@ namespace aq {
 namespace {
 
 constexpr int kMenuSort = 60;  // above the tank's bars and popups
+constexpr int kNameSort = -1;  // under the tank's bars, popups and pause screen
 constexpr int kColumns = 7;
 constexpr float kCell = 118.0f;
 
@@ -28,7 +30,30 @@ void Presto_CS::OnCreate() {
   FishStatus = 0;
   if (!CanvasPrestoName) CanvasPrestoName = GetTransform().Find("CanvasPrestoName");
   BuildMenu();
+  BuildName();
   swim.turnUpright = CanvasPrestoName;
+}
+
+void Presto_CS::BuildName() {
+  // Text is drawn on canvases only: a canvas of its own under the tank's bars, its label moved to
+  // the label point's place on screen each frame.
+  SceneObject& root = CreateObject("CanvasPrestoNameTag");
+  ui::MakeCanvas(root, kNameSort);
+  SceneObject& name = ui::Node(root, "Text_PrestoName", {0.0f, 0.0f}, {160.0f, 30.0f});
+  ui::AddText(name, "pet.presto", 22.0f, ui::kCream);
+  nameCanvas_ = &root;
+  name_ = &name;
+  LateFrame();
+}
+
+void Presto_CS::LateFrame() {
+  SceneObject* name = name_.Get();
+  const SceneObject* point = CanvasPrestoName.Get();
+  if (!name || !point) return;
+  const bool shown = !MenuOpen() && Object().ActiveInHierarchy();
+  if (name->ActiveSelf() != shown) name->SetActive(shown);
+  const Vec2 at = Camera::WorldToScreen(point->transform.Position().xy() - Vec2(0.0f, kNameBelow));
+  if (auto* rt = name->GetComponent<RectTransform>()) rt->anchoredPosition = Canvas::ScreenToCanvas(at);
 }
 
 void Presto_CS::BuildMenu() {
@@ -37,9 +62,11 @@ void Presto_CS::BuildMenu() {
   SceneObject& root = CreateObject("CanvasPresto");
   ui::MakeCanvas(root, kMenuSort);
   ui::Blocker(root);
-  SceneObject& panel = ui::Node(root, "Panel", {0.5f, 0.5f}, {kColumns * kCell + 40.0f, 3 * kCell + 210.0f});
-  ui::AddSolid(panel, Color::Bytes(28, 70, 120, 235));
-  ui::AddText(ui::Node(panel, "Title", {0.5f, 1.0f}, {kColumns * kCell, 60.0f}, {0.0f, -40.0f}), "presto.pick", 30.0f);
+  SceneObject& panel = ui::Node(root, "Panel", {0.5f, 0.5f}, {kColumns * kCell + 90.0f, 3 * kCell + 210.0f});
+  ui::AddImage(panel, "ui_panel");
+  ui::AddText(ui::Node(panel, "Title", {0.5f, 1.0f}, {kColumns * kCell - 40.0f, 60.0f}, {0.0f, -52.0f}), "presto.pick",
+              30.0f, ui::kInk)
+      .outline = false;
   const auto roster = PetRoster();
   for (int i = 0; i < kOfferedPets && i < static_cast<int>(roster.size()); ++i) {
     const std::string name(roster[static_cast<size_t>(i)].name);
@@ -59,6 +86,7 @@ void Presto_CS::BuildMenu() {
 
 void Presto_CS::OnDestroy() {
   if (SceneObject* menu = CanvasPresto.Get()) Destroy(menu);
+  if (SceneObject* tag = nameCanvas_.Get()) Destroy(tag);
   if (MenuOpen()) Time::SetScale(1.0f);
 }
 

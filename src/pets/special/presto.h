@@ -3,7 +3,8 @@
 // a cancel button. The pet picked replaces the one Presto had become; Presto then hides and rides
 // along just under it, so a tap on the pet's lower edge opens the menu again. Taps are ignored
 // while the game is already paused. The menu swallows presses meant for the tank beneath and
-// moves in unscaled time.
+// moves in unscaled time. Presto's name stands under it, and once it has turned, on the pet's lower
+// edge, where a tap still finds it.
 #include <string_view>
 
 #include "pets/pet_motion.h"
@@ -29,6 +30,7 @@ class Presto_CS final : public Behaviour {
   static constexpr int kOfferedPets = 19;
   static constexpr float kRideBelow = 0.25f;
   static constexpr float kPopSeconds = 0.25f;  // the menu's grow-in, unscaled
+  static constexpr float kNameBelow = 0.3f;    // the name's centre under the label point, in units
 
   Ref<SceneObject> currentPet;
   Ref<SceneObject> CanvasPresto;      // the pet menu
@@ -41,6 +43,7 @@ class Presto_CS final : public Behaviour {
   void OnDestroy() override;
   void FixedStep() override;
   void Frame() override;
+  void LateFrame() override;  // the shown name follows the label point, also while paused
   void OnPointerClick(PointerEvent& e) override;
   void DoRoams() { swim.DoRoams(Time::FixedDelta()); }
   // The tap: pause and show the menu (nothing while paused already).
@@ -51,7 +54,10 @@ class Presto_CS final : public Behaviour {
 
  private:
   void BuildMenu();
+  void BuildName();
   double openedAt_ = 0.0;
+  Ref<SceneObject> nameCanvas_;  // the screen canvas that shows the label point's name
+  Ref<SceneObject> name_;
 };
 
 }  // namespace aq

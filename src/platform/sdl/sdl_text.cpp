@@ -3,9 +3,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/log.h"
+#include "platform/ui.h"
 
 namespace aq {
 namespace {
@@ -134,10 +136,14 @@ SDL_Surface* RasterText(std::string_view text, const TextStyle& style) {
     lines.push_back(lm);
     start = nl + 1;
   }
+  // Lines stand one pitch apart, as the layout reckons them, however tall a face's own metrics
+  // (the CJK and Thai faces' would push a second line out of its box).
+  const int pitch = static_cast<int>(std::lround(kTextLinePitch * style.pixelSize));
+  auto advance = [pitch](const LineMetrics& l) { return std::min(l.ascent + l.descent, pitch); };
   int w = 0, h = 0;
-  for (const auto& l : lines) {
-    w = std::max(w, l.w);
-    h += l.ascent + l.descent;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    w = std::max(w, lines[i].w);
+    h += i + 1 < lines.size() ? advance(lines[i]) : lines[i].ascent + lines[i].descent;
   }
   if (w <= 0 || h <= 0) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * o, h + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -166,7 +172,7 @@ SDL_Surface* RasterText(std::string_view text, const TextStyle& style) {
         }
         pen += m.w;
       }
-      top += l.ascent + l.descent;
+      top += advance(l);
     }
   }
   return out;
