@@ -286,11 +286,14 @@ TEST_F(VtCrashSafety, AKillDuringASaleARenameOrABirthLeavesEveryRecordWhole) {
       }
     }
     // Whatever was acknowledged last holds: no sale's shells are lost or paid twice.
-    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
       if (it->acked) {
-        if (steps.back().acked || steps.back().kind != "sell") EXPECT_EQ(shells, it->shellsAfter);
+        if (steps.back().acked || steps.back().kind != "sell") {
+          EXPECT_EQ(shells, it->shellsAfter);
+        }
         break;
       }
+    }
     Prefs::Close();
   }
   std::string kinds;

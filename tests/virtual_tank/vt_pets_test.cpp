@@ -81,7 +81,9 @@ TEST_F(VtPets, CardsOpenByProgressAndBonusKeys) {
     for (int k = 1; k <= 20; ++k) {
       auto* b = vt->PetButtons[static_cast<size_t>(k)].Get()->GetComponent<PetSelectButton_CS>();
       EXPECT_EQ(b->IsInteractable(), k <= c.openRegular) << "card " << k;
-      if (k > c.openRegular) EXPECT_EQ(b->GetComponent<SpriteRenderer>()->sortingOrder, 5) << "card " << k;
+      if (k > c.openRegular) {
+        EXPECT_EQ(b->GetComponent<SpriteRenderer>()->sortingOrder, 5) << "card " << k;
+      }
     }
     EXPECT_EQ(Card("brinkley")->IsInteractable(), c.brinkleyOpen);
     // Bonus pets need their own keys, whatever the progress.
