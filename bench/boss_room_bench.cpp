@@ -107,18 +107,8 @@ void BM_BossRoomFrame(benchmark::State& state) {
     state.SkipWithError("no boss room");
     return;
   }
-  int frame = 0;
   aq::bench::FrameAllocations allocations;
-  for (auto _ : state) {
-    allocations.Start();
-    room.Frame();
-    allocations.Stop();
-    if (++frame % kUpkeepFrames == 0) {
-      state.PauseTiming();
-      room.Upkeep();
-      state.ResumeTiming();
-    }
-  }
+  aq::bench::TimeFrames(state, room, allocations, kUpkeepFrames);
   state.counters["aliens"] = room.Count("aliens");
   state.counters["balls"] = room.Count("balls");
   state.counters["fish"] = room.Count("fish");

@@ -37,17 +37,7 @@ void BM_BusyTankFramePets7(benchmark::State& state) {
   }
   tank.Warm();
   bench::FrameAllocations allocations;
-  int frame = 0;
-  for (auto _ : state) {
-    allocations.Start();
-    tank.Frame();
-    allocations.Stop();
-    if (++frame % kUpkeepFrames == 0) {
-      state.PauseTiming();
-      tank.Upkeep();
-      state.ResumeTiming();
-    }
-  }
+  aq::bench::TimeFrames(state, tank, allocations, kUpkeepFrames);
   const bench::BusyTankCounts c = tank.Count();
   state.counters["creatures"] = c.guppies + c.carnivores;
   state.counters["pets"] = c.pets;
@@ -132,17 +122,7 @@ void BM_VirtualTankFrame(benchmark::State& state) {
     return;
   }
   bench::FrameAllocations allocations;
-  int frame = 0;
-  for (auto _ : state) {
-    allocations.Start();
-    tank.Frame();
-    allocations.Stop();
-    if (++frame % kUpkeepFrames == 0) {
-      state.PauseTiming();
-      tank.Upkeep();
-      state.ResumeTiming();
-    }
-  }
+  aq::bench::TimeFrames(state, tank, allocations, kUpkeepFrames);
   state.counters["fish"] = tank.Fish();
   state.counters["skinned"] = tank.Skinned();
   state.counters["pets"] = static_cast<double>(CountWithTag("Pet"));

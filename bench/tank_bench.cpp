@@ -40,18 +40,8 @@ void BM_BusyTankFrame(benchmark::State& state) {
     return;
   }
   tank.Warm();
-  int frame = 0;
   aq::bench::FrameAllocations allocations;
-  for (auto _ : state) {
-    allocations.Start();
-    tank.Frame();
-    allocations.Stop();
-    if (++frame % kUpkeepFrames == 0) {
-      state.PauseTiming();
-      tank.Upkeep();
-      state.ResumeTiming();
-    }
-  }
+  aq::bench::TimeFrames(state, tank, allocations, kUpkeepFrames);
   Report(state, tank);
   state.counters["allocs_per_frame"] = allocations.PerFrame();
 }
@@ -65,18 +55,8 @@ void BM_BusyTankFrameWorld4(benchmark::State& state) {
     return;
   }
   tank.Warm();
-  int frame = 0;
   aq::bench::FrameAllocations allocations;
-  for (auto _ : state) {
-    allocations.Start();
-    tank.Frame();
-    allocations.Stop();
-    if (++frame % kUpkeepFrames == 0) {
-      state.PauseTiming();
-      tank.Upkeep();
-      state.ResumeTiming();
-    }
-  }
+  aq::bench::TimeFrames(state, tank, allocations, kUpkeepFrames);
   Report(state, tank);
   state.counters["allocs_per_frame"] = allocations.PerFrame();
 }
