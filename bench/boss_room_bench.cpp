@@ -1,4 +1,4 @@
-// The boss room at its busiest (BM_BossRoomFrame, inside the busy tank's 1 ms on one core): the
+// The boss room at its busiest (BM_BossRoomFrame, inside the busy tank's budget on one core): the
 // boss, six of its brood (one of every kind, Bilaterus with its eight segments), four energy
 // balls, ten fish and four pets, with the game's own behaviours running and the frame's draw
 // list built. Between measured frames the numbers are put back: nobody dies, eaten fish return,
@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "alloc_count.h"
 #include "aliens/alien_cs.h"
 #include "aliens/cyrax_cs.h"
 #include "fish/guppy.h"
@@ -47,7 +48,11 @@ class BusyBossRoom {
     for (const char* kind : kBrood) Instantiate(kind, Vec3(Anywhere()));
     for (const char* pet : kPets) Instantiate(pet, Vec3(Anywhere()));
     Upkeep();
-    for (int i = 0; i < 120; ++i) app_.Frame();
+    // Settle, with upkeep, until the pools the game keeps have grown to what the room needs.
+    for (int i = 1; i <= 600; ++i) {
+      app_.Frame();
+      if (i % kUpkeepFrames == 0) Upkeep();
+    }
     Upkeep();
     ok_ = true;
   }
@@ -102,20 +107,14 @@ void BM_BossRoomFrame(benchmark::State& state) {
     state.SkipWithError("no boss room");
     return;
   }
-  int frame = 0;
-  for (auto _ : state) {
-    room.Frame();
-    if (++frame % kUpkeepFrames == 0) {
-      state.PauseTiming();
-      room.Upkeep();
-      state.ResumeTiming();
-    }
-  }
+  aq::bench::FrameAllocations allocations;
+  aq::bench::TimeFrames(state, room, allocations, kUpkeepFrames);
   state.counters["aliens"] = room.Count("aliens");
   state.counters["balls"] = room.Count("balls");
   state.counters["fish"] = room.Count("fish");
   state.counters["pets"] = room.Count("pets");
   state.counters["items"] = static_cast<double>(room.list.Items().size());
+  state.counters["allocs_per_frame"] = allocations.PerFrame();
 }
 BENCHMARK(BM_BossRoomFrame)->Unit(benchmark::kMillisecond);
 

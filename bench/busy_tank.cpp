@@ -1,5 +1,6 @@
 #include "busy_tank.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "aliens/alien_cs.h"
@@ -49,8 +50,9 @@ BusyTankCounts BusyTank::Want(BusyWorld world) {
   return c;
 }
 
-BusyTank::BusyTank(uint64_t seed, int w, int h, BusyWorld world)
+BusyTank::BusyTank(uint64_t seed, int w, int h, BusyWorld world, std::span<const char* const> pets)
     : app_(Options(seed, w, h)), world_(world), want_(Want(world)) {
+  if (pets.empty()) pets = kPets;
   Engine& e = app_.GetEngine();
   e.onRender = [this](Engine& engine) {
     if (buildList) list.Build(engine);
@@ -64,7 +66,8 @@ BusyTank::BusyTank(uint64_t seed, int w, int h, BusyWorld world)
     tank->enemiesSpawned.clear();
     tank->money = 100000;
   }
-  for (const char* pet : kPets) Instantiate(pet, Anywhere());
+  for (const char* pet : pets) Instantiate(pet, Anywhere());
+  want_.pets = static_cast<int>(pets.size());
   Upkeep();
   // Settle: every creature's routines and repeating calls under way.
   for (int i = 0; i < 120; ++i) app_.Frame();
@@ -73,6 +76,14 @@ BusyTank::BusyTank(uint64_t seed, int w, int h, BusyWorld world)
 }
 
 void BusyTank::Frame() { app_.Frame(); }
+
+void BusyTank::Warm(int frames) {
+  for (int i = 1; i <= frames; ++i) {
+    app_.Frame();
+    if (i % 60 == 0) Upkeep();
+  }
+  Upkeep();
+}
 
 void BusyTank::Upkeep() {
   const BusyTankCounts& want = want_;
@@ -154,11 +165,13 @@ void BusyTank::KeepCoins(int want) {
 }
 
 void BusyTank::KeepFood(int want) {
+  // Pets that drop food (Zorf) would pile it up: what is over goes.
+  std::vector<SceneObject*> extra;
   int n = 0;
-  for (Food_CS* f : FindAll<Food_CS>()) {
-    (void)f;
-    ++n;
-  }
+  for (Food_CS* f : FindAll<Food_CS>())
+    if (++n > want) extra.push_back(&f->Object());
+  for (SceneObject* o : extra) Destroy(o);
+  n = std::min(n, want);
   for (; n < want; ++n) {
     SceneObject* f = Instantiate("food_1", Anywhere());
     if (f) f->SetTag("Food");

@@ -7,6 +7,7 @@
 // a third of the guppies small, and carnivores and ultravores hunting them and each other, so the
 // hunters and the births run for real while Upkeep refills what they ate.
 #include <cstdint>
+#include <span>
 
 #include "platform/draw_list.h"
 #include "platform/headless/headless.h"
@@ -28,7 +29,9 @@ struct BusyTankCounts {
 
 class BusyTank {
  public:
-  explicit BusyTank(uint64_t seed = 7, int screenW = 1280, int screenH = 720, BusyWorld world = BusyWorld::One);
+  // With no pets named: two collectors and two fighters.
+  explicit BusyTank(uint64_t seed = 7, int screenW = 1280, int screenH = 720, BusyWorld world = BusyWorld::One,
+                    std::span<const char* const> pets = {});
   // What Upkeep keeps the tank at.
   static BusyTankCounts Want(BusyWorld world);
   bool Ok() const { return ok_; }
@@ -36,6 +39,9 @@ class BusyTank {
   // One frame of the loop; with drawList set, its render phase builds the frame's draw list.
   void Frame();
   void Upkeep();
+  // Frames with upkeep between them, unmeasured, until every pool the game keeps has grown to
+  // what this tank needs: what follows is a steady frame.
+  void Warm(int frames = 600);
   // What the tank holds right now, counted by tag and class.
   BusyTankCounts Count() const;
   DrawList list;

@@ -81,14 +81,14 @@ void BM_CrowdFrame(benchmark::State& state) {
 
   aq::bench::FrameTimes times(kFrames);
   int frame = 0;
-  uint64_t allocations = 0;
+  aq::bench::FrameAllocations allocations;
   size_t mostCoins = 0;
   for (auto _ : state) {
-    const uint64_t before = aq::bench::Allocations();
+    allocations.Start();
     times.Start();
     app.Frame();
     times.Stop();
-    allocations += aq::bench::Allocations() - before;
+    allocations.Stop();
     if (++frame % kUpkeepFrames == 0) {
       state.PauseTiming();
       Upkeep();
@@ -100,7 +100,7 @@ void BM_CrowdFrame(benchmark::State& state) {
   state.counters["guppies"] = static_cast<double>(aq::FindAll<aq::Guppy_CS>().Count());
   state.counters["most_coins"] = static_cast<double>(mostCoins);
   state.counters["us_per_creature"] = times.Median() * 1000.0 / n;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max(frame, 1);
+  state.counters["allocs_per_frame"] = allocations.PerFrame();
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_CrowdFrame)

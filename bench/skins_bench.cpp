@@ -1,9 +1,10 @@
 // The busy tank with 20 of its fish wearing skins (17 guppies, 3 carnivores): the skin swap runs
-// on every one of them each frame, within BM_BusyTankFrame's 1 ms budget.
+// on every one of them each frame, within the busy tank's budget, and the swap allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "alloc_count.h"
 #include "busy_tank.h"
 #include "fish/colored_fish_sprite_manager_skins.h"
 #include "fish/guppy.h"
@@ -36,9 +37,13 @@ void BM_BusyTankFrameSkinned(benchmark::State& state) {
     state.SkipWithError("the skins' layers are missing");
     return;
   }
+  tank.Warm();
   int frame = 0;
+  aq::bench::FrameAllocations allocations;
   for (auto _ : state) {
+    allocations.Start();
     tank.Frame();
+    allocations.Stop();
     if (++frame % 60 == 0) {
       state.PauseTiming();
       tank.Upkeep();
@@ -46,6 +51,7 @@ void BM_BusyTankFrameSkinned(benchmark::State& state) {
     }
   }
   state.counters["skinned"] = skinned;
+  state.counters["allocs_per_frame"] = allocations.PerFrame();
   state.counters["items"] = static_cast<double>(tank.list.Items().size());
   state.counters["batches"] = static_cast<double>(tank.list.Batches().size());
 }

@@ -39,20 +39,11 @@ void BM_BusyTankFrame(benchmark::State& state) {
     state.SkipWithError("no tank scene");
     return;
   }
-  int frame = 0;
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    const uint64_t before = aq::bench::Allocations();
-    tank.Frame();
-    allocations += aq::bench::Allocations() - before;
-    if (++frame % kUpkeepFrames == 0) {
-      state.PauseTiming();
-      tank.Upkeep();
-      state.ResumeTiming();
-    }
-  }
+  tank.Warm();
+  aq::bench::FrameAllocations allocations;
+  aq::bench::TimeFrames(state, tank, allocations, kUpkeepFrames);
   Report(state, tank);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max(frame, 1);
+  state.counters["allocs_per_frame"] = allocations.PerFrame();
 }
 BENCHMARK(BM_BusyTankFrame)->Unit(benchmark::kMillisecond);
 
@@ -63,18 +54,22 @@ void BM_BusyTankFrameWorld4(benchmark::State& state) {
     state.SkipWithError("no tank scene");
     return;
   }
-  int frame = 0;
-  for (auto _ : state) {
-    tank.Frame();
-    if (++frame % kUpkeepFrames == 0) {
-      state.PauseTiming();
-      tank.Upkeep();
-      state.ResumeTiming();
-    }
-  }
+  tank.Warm();
+  aq::bench::FrameAllocations allocations;
+  aq::bench::TimeFrames(state, tank, allocations, kUpkeepFrames);
   Report(state, tank);
+  state.counters["allocs_per_frame"] = allocations.PerFrame();
 }
 BENCHMARK(BM_BusyTankFrameWorld4)->Unit(benchmark::kMillisecond);
+
+// Unmeasured paints until what the tank shows has been resampled at least once.
+void Warm(aq::bench::BusyTank& tank, aq::SoftwareTarget& target, int& frame) {
+  for (int i = 0; i < 600; ++i) {
+    tank.Frame();
+    if (++frame % kUpkeepFrames == 0) tank.Upkeep();
+    target.Renderer().Draw(tank.list);
+  }
+}
 
 void BM_TankRender(benchmark::State& state) {
   std::string error;
@@ -89,10 +84,10 @@ void BM_TankRender(benchmark::State& state) {
     state.SkipWithError("no tank scene or no software target");
     return;
   }
-  // The first paint loads the sheets and shapes the texts: not part of a frame.
-  tank.Frame();
-  target.Renderer().Draw(tank.list);
+  // The first paints load the sheets, shape the texts and resample what the creatures show at
+  // this size: not part of a steady frame.
   int frame = 0;
+  Warm(tank, target, frame);
   for (auto _ : state) {
     state.PauseTiming();
     tank.Frame();  // a new frame to paint: everything has moved
@@ -111,6 +106,35 @@ void BM_TankRender(benchmark::State& state) {
   if (getrusage(RUSAGE_SELF, &usage) == 0) state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
 }
 BENCHMARK(BM_TankRender)->Args({1280, 720})->Args({2340, 1080})->Unit(benchmark::kMillisecond);
+
+// The busiest late-game frame painted in software at a phone's 2340 x 1080: the world-4 tank
+// (more creatures on screen than the boss room), inside 4 ms.
+void BM_TankRenderWorld4(benchmark::State& state) {
+  std::string error;
+  if (!aq::InitHeadlessSdl(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  constexpr int w = 2340, h = 1080;
+  aq::bench::BusyTank tank(7, w, h, aq::bench::BusyWorld::Four);
+  aq::SoftwareTarget target(w, h);
+  if (!tank.Ok() || !target.Ok()) {
+    state.SkipWithError("no tank scene or no software target");
+    return;
+  }
+  int frame = 0;
+  Warm(tank, target, frame);
+  for (auto _ : state) {
+    state.PauseTiming();
+    tank.Frame();
+    if (++frame % kUpkeepFrames == 0) tank.Upkeep();
+    state.ResumeTiming();
+    target.Renderer().Draw(tank.list);
+    SDL_RenderFlush(target.Renderer().Raw());
+  }
+  Report(state, tank);
+}
+BENCHMARK(BM_TankRenderWorld4)->Unit(benchmark::kMillisecond);
 
 // The memory-bandwidth floor of a frame: one copy of a whole 32-bit frame of the same size, to
 // read BM_TankRender as a multiple of it. The copies walk a ring of frames larger than the

@@ -101,10 +101,16 @@ void EnergyBall_CS::OnCreate() {
   sceneManager_Adventure = FindObject<SceneManager_Adventure>();
   rb = GetComponent<Body>();
   _wadsworth = alien_links::FindProtector();
+  // A fish drawn at random, counted and walked to rather than copied: a ball is thrown often.
   const auto fish = FindAllWithTag("Fish");
-  std::vector<SceneObject*> all;
-  for (SceneObject* f : fish) all.push_back(f);
-  if (!all.empty()) chasingFish = all[static_cast<size_t>(Random::Range(0, static_cast<int>(all.size())))];
+  if (const size_t n = fish.Count(); n > 0) {
+    size_t pick = static_cast<size_t>(Random::Range(0, static_cast<int>(n)));
+    for (SceneObject* f : fish)
+      if (pick-- == 0) {
+        chasingFish = f;
+        break;
+      }
+  }
 }
 
 void EnergyBall_CS::Frame() {

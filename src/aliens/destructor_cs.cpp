@@ -59,11 +59,18 @@ void Missile_CS::OnCreate() {
   sceneManager_Adventure = FindObject<SceneManager_Adventure>();
   rb = GetComponent<Body>();
   _wadsworth = alien_links::FindProtector();
+  // A fish drawn at random, counted and walked to rather than copied: missiles fly often.
   const auto fish = FindAllWithTag("Fish");
-  std::vector<SceneObject*> all;
-  for (SceneObject* f : fish) all.push_back(f);
-  if (!all.empty()) {
-    SceneObject* f = all[static_cast<size_t>(Random::Range(0, static_cast<int>(all.size())))];
+  SceneObject* f = nullptr;
+  if (const size_t n = fish.Count(); n > 0) {
+    size_t pick = static_cast<size_t>(Random::Range(0, static_cast<int>(n)));
+    for (SceneObject* o : fish)
+      if (pick-- == 0) {
+        f = o;
+        break;
+      }
+  }
+  if (f) {
     chasingFish = f;
     if (CrosshairPrefab) _crosshair = Instantiate(*CrosshairPrefab, f->transform.Position());
   }

@@ -2,6 +2,7 @@
 // Psychosquid and its hint, Bilaterus, Cyrax with its brood and the energy balls it throws.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "aliens/alien_cs.h"
 #include "aliens/alien_templates.h"
@@ -37,14 +38,33 @@ constexpr int kChainLength = Bilaterus_CS::kSegments;
 constexpr float kSegmentGap = 0.32f;
 constexpr double kBallPeriod = 8.0;
 
+// One looping state, shared by every copy (missiles and crosshairs are made all through a boss
+// fight); remade if the art arrived after it.
+std::shared_ptr<const AnimatorController> OneStateController(std::string_view state, std::string_view clip, bool loop) {
+  struct Kept {
+    std::string state, clip;
+    bool loop;
+    std::shared_ptr<AnimatorController> controller;
+  };
+  static std::vector<Kept> kept;
+  for (Kept& k : kept)
+    if (k.state == state && k.clip == clip && k.loop == loop) {
+      if (k.controller->states.empty() || k.controller->states[0].clip) return k.controller;
+      k.controller = nullptr;
+    }
+  std::erase_if(kept, [](const Kept& k) { return !k.controller; });
+  auto c = std::make_shared<AnimatorController>();
+  c->name = std::string(clip);
+  c->AddState(state, clip, loop);
+  kept.push_back({std::string(state), std::string(clip), loop, c});
+  return c;
+}
+
 void Animate(SceneObject& o, std::string_view state, std::string_view clip, bool loop, std::string_view layer) {
   auto* r = o.AddComponent<SpriteRenderer>();
   r->SetSprite(std::string(clip) + "_0");
   r->SetSortingLayer(layer);
-  auto c = std::make_shared<AnimatorController>();
-  c->name = std::string(clip);
-  c->AddState(state, clip, loop);
-  o.AddComponent<Animator>()->controller = std::move(c);
+  o.AddComponent<Animator>()->controller = OneStateController(state, clip, loop);
 }
 
 void Controller(SceneObject& o, std::shared_ptr<const AnimatorController> c) {

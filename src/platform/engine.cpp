@@ -111,11 +111,16 @@ SceneObject* Engine::Instantiate(const Template& t, Vec3 position, float rotatio
 
 void Engine::ActivatePending() {
   // Activation can create objects of its own; take the list first.
+  // Both lists keep their storage from batch to batch, so a steady frame allocates nothing here.
   while (!pendingActivate_.empty()) {
-    std::vector<SceneObject*> batch;
+    std::vector<SceneObject*> batch = std::move(activateBatch_);
+    batch.clear();
     batch.swap(pendingActivate_);
     for (SceneObject* o : batch)
       if (!o->IsDestroyed()) Activate(*o);
+    batch.clear();
+    if (pendingActivate_.empty() && pendingActivate_.capacity() < batch.capacity()) pendingActivate_.swap(batch);
+    activateBatch_ = std::move(batch);
   }
 }
 
@@ -232,6 +237,7 @@ void Engine::Destroy(SceneObject* o, double delay) {
   }
   for (const DelayedDestroy& d : delayedDestroys_)
     if (d.object == o->GetHandle()) return;  // the first scheduled time wins
+  o->hadDelayedDestroy_ = true;
   delayedDestroys_.push_back({o->GetHandle(), clock_.scaledTime + delay});
 }
 

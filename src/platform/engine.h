@@ -108,8 +108,9 @@ class Engine {
 
  private:
   struct Timer {
+    AQ_RECYCLED_STORAGE
     Handle owner;
-    std::string name;
+    std::basic_string<char, std::char_traits<char>, Recycled<char>> name;
     double due = 0;
     double period = -1;  // negative: once
     uint64_t seq = 0;
@@ -117,6 +118,7 @@ class Engine {
     bool cancelled = false;
   };
   struct RoutineEntry {
+    AQ_RECYCLED_STORAGE
     Handle owner;
     Routine::Handle h;
     uint64_t id = 0;
@@ -163,6 +165,7 @@ class Engine {
   std::vector<std::vector<Component*>> classIndex_;
   std::vector<Behaviour*> fixedList_, frameList_, lateList_, pointerList_;
   std::vector<SceneObject*> pendingActivate_;
+  std::vector<SceneObject*> activateBatch_;  // the batch being activated, its storage kept
   std::vector<Handle> pendingCreate_;
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;

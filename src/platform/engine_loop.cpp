@@ -100,8 +100,9 @@ void Engine::RunFixedStep() {
 
 void Engine::AddTimer(Behaviour& owner, std::string_view name, double delay, double period, std::function<void()> fn) {
   auto t = std::make_unique<Timer>();
+  owner.hadTimers_ = true;
   t->owner = owner.GetHandle();
-  t->name = std::string(name);
+  t->name.assign(name.data(), name.size());
   t->due = clock_.scaledTime + std::max(0.0, delay);
   t->period = period < 0 ? -1.0 : std::max(period, 1e-4);
   t->seq = nextTimerSeq_++;
@@ -131,7 +132,9 @@ void Engine::RunTimers() {
     if (delayedDestroys_[i].at <= now + kTimeEps) {
       Handle h = delayedDestroys_[i].object;
       delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
-      Destroy(static_cast<SceneObject*>(Resolve(h)));
+      auto* o = static_cast<SceneObject*>(Resolve(h));
+      if (o) o->hadDelayedDestroy_ = false;  // an object holds one timed removal at most
+      Destroy(o);
     } else {
       ++i;
     }
@@ -169,36 +172,9 @@ void Engine::RunTimers() {
 
 // ---- routines ----
 
-namespace {
-constexpr size_t kFrameGrain = 64;
-constexpr size_t kFrameClasses = 32;  // frames up to 2 KiB are recycled, bigger ones are rare
-struct FreeFrame {
-  FreeFrame* next;
-};
-thread_local FreeFrame* t_freeFrames[kFrameClasses] = {};
-}  // namespace
-
-void* AllocateRoutineFrame(std::size_t size) {
-  const size_t c = (size + kFrameGrain - 1) / kFrameGrain;
-  if (c == 0 || c > kFrameClasses) return ::operator new(size);
-  FreeFrame*& head = t_freeFrames[c - 1];
-  if (FreeFrame* f = head) {
-    head = f->next;
-    return f;
-  }
-  return ::operator new(c * kFrameGrain);
-}
-
-void FreeRoutineFrame(void* p, std::size_t size) noexcept {
-  const size_t c = (size + kFrameGrain - 1) / kFrameGrain;
-  if (c == 0 || c > kFrameClasses) {
-    ::operator delete(p);
-    return;
-  }
-  auto* f = static_cast<FreeFrame*>(p);
-  f->next = t_freeFrames[c - 1];
-  t_freeFrames[c - 1] = f;
-}
+// Routine frames come and go with every turn and wait: recycled blocks, grown in slabs.
+void* AllocateRoutineFrame(std::size_t size) { return RecycledNew(size); }
+void FreeRoutineFrame(void* p, std::size_t size) noexcept { RecycledDelete(p, size); }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
@@ -222,6 +198,7 @@ RoutineId Engine::AddRoutine(Behaviour& owner, Routine r) {
   e->id = nextRoutineId_++;
   if (!e->h) return {};
   RoutineEntry* raw = e.get();
+  ++owner.routines_;
   routines_.push_back(std::move(e));
   ResumeRoutine(*raw);
   return {raw->id};
@@ -274,6 +251,7 @@ void Engine::PruneRoutines() {
   for (size_t i = 0; i < routines_.size(); ++i) {
     std::unique_ptr<RoutineEntry>& r = routines_[i];
     if (r->stopped && !r->running) {
+      if (auto* owner = static_cast<Component*>(Resolve(r->owner)); owner && owner->routines_ > 0) --owner->routines_;
       r->h.destroy();
       spareRoutines_.push_back(std::move(r));
     } else {
@@ -314,10 +292,6 @@ void Engine::Sweep() {
       deadObjects.push_back(o);
     }
   }
-  for (auto& r : routines_)
-    if (!Resolve(r->owner)) r->stopped = true;
-  PruneRoutines();
-  std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return !Resolve(t->owner); });
   // Only the indexes that held something removed are compacted, and against a sorted list of
   // what was removed: with a big crowd a coin goes every frame, and reading every entity of every
   // list to ask would miss the cache on each.
@@ -327,13 +301,16 @@ void Engine::Sweep() {
   tags.clear();
   std::vector<const Entity*>& gone = s.gone;
   gone.clear();
-  bool behaviours = false;
+  bool behaviours = false, timers = false, routines = false, delayed = false;
   auto mark = [&](Component* c) {
     if (c->typeId_ < types.size()) types[c->typeId_] = true;
     behaviours |= c->isBehaviour_;
+    timers |= c->hadTimers_;
+    routines |= c->routines_ > 0;
     gone.push_back(c);
   };
   auto markObject = [&](auto& self, SceneObject* o) -> void {
+    delayed |= o->hadDelayedDestroy_;
     bool known = false;
     for (const std::string* t : tags) known = known || *t == o->tag_;
     if (!known) tags.push_back(&o->tag_);
@@ -343,6 +320,14 @@ void Engine::Sweep() {
   };
   for (Component* c : deadComponents) mark(c);
   for (SceneObject* o : deadObjects) markObject(markObject, o);
+  // Routines and timers of what goes end with it; a crowd holds thousands of each, so they are
+  // only looked through when something that goes ever had one.
+  if (routines) {
+    for (auto& r : routines_)
+      if (!Resolve(r->owner)) r->stopped = true;
+    PruneRoutines();
+  }
+  if (timers) std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return !Resolve(t->owner); });
   std::sort(gone.begin(), gone.end(), std::less<const Entity*>());
   auto dead = [&gone](const Entity* e) { return std::binary_search(gone.begin(), gone.end(), e, std::less<const Entity*>()); };
   std::erase_if(objects_, dead);
@@ -356,7 +341,7 @@ void Engine::Sweep() {
     std::erase_if(lateList_, dead);
     std::erase_if(pointerList_, dead);
   }
-  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !Resolve(d.object); });
+  if (delayed) std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !Resolve(d.object); });
   for (Component* c : deadComponents) {
     std::erase(c->owner_->components_, c);
     Unregister(c);

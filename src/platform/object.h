@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/recycle.h"
 #include "platform/ref.h"
 
 namespace aq {
@@ -87,10 +88,12 @@ class SceneObject final : public Entity {
   T* GetComponentInChildren() const;  // this object first, then children depth-first
   template <class T>
   T* GetComponentInParent() const;
-  const std::vector<Component*>& Components() const { return components_; }
+  using ComponentList = std::vector<Component*, Recycled<Component*>>;
+  using ChildList = std::vector<SceneObject*, Recycled<SceneObject*>>;
+  const ComponentList& Components() const { return components_; }
 
   SceneObject* Parent() const { return parent_; }
-  const std::vector<SceneObject*>& Children() const { return children_; }
+  const ChildList& Children() const { return children_; }
   // Creates a child object (for templates and scene builds).
   SceneObject& AddChild(std::string_view childName);
   // The template this object was made from (null for scene-placed objects).
@@ -108,9 +111,10 @@ class SceneObject final : public Entity {
   bool activeSelf_ = true;
   bool dontDestroyOnLoad_ = false;
   bool awoken_ = false;
+  bool hadDelayedDestroy_ = false;  // its removal must drop a pending timed removal
   SceneObject* parent_ = nullptr;
-  std::vector<SceneObject*> children_;
-  std::vector<Component*> components_;  // owned; in order of addition
+  ChildList children_;
+  ComponentList components_;  // owned; in order of addition
   const Template* template_ = nullptr;
   uint64_t serial_ = 0;
   int sceneGeneration_ = 0;
@@ -150,6 +154,8 @@ class Component : public Entity {
   bool createQueued_ = false;
   bool wasActiveEnabled_ = false;
   bool isBehaviour_ = false;
+  bool hadTimers_ = false;  // ever given a timer: its removal must look for them
+  uint32_t routines_ = 0;   // routines it runs that the engine still holds
 };
 
 // A small integer per component class, for the per-class search index.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/recycle.h"
+
 namespace aq {
 
 // Index into the engine's entity pool plus the slot's generation; zero is null.
@@ -21,6 +23,7 @@ class Entity {
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
   virtual ~Entity() = default;
+  AQ_RECYCLED_STORAGE
   Handle GetHandle() const { return handle_; }
   // True once removal was requested: the entity is gone for game logic.
   bool IsDestroyed() const { return destroyed_; }

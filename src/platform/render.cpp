@@ -105,7 +105,7 @@ void Animator::Bind() {
     const auto& names = bound_->Resolve().parameters;
     for (size_t i = 0; i < slots_.size() && i < names.size(); ++i) {
       if (auto* p = FindLoose(names[i])) p->second = slots_[i];
-      else params_.emplace_back(names[i], slots_[i]);
+      else params_.emplace_back(Name(names[i].data(), names[i].size()), slots_[i]);
     }
   }
   bound_ = controller;
@@ -124,7 +124,7 @@ Animator::Param& Animator::ParamRef(std::string_view n) {
   Bind();
   if (const int slot = controller ? controller->ParameterSlot(n) : -1; slot >= 0) return slots_[static_cast<size_t>(slot)];
   if (auto* p = FindLoose(n)) return p->second;
-  return params_.emplace_back(std::string(n), Param{}).second;
+  return params_.emplace_back(Name(n.data(), n.size()), Param{}).second;
 }
 const Animator::Param* Animator::FindParam(std::string_view n) const {
   if (bound_ == controller && controller) {
@@ -134,12 +134,12 @@ const Animator::Param* Animator::FindParam(std::string_view n) const {
   const auto* p = FindLoose(n);
   return p ? &p->second : nullptr;
 }
-std::pair<std::string, Animator::Param>* Animator::FindLoose(std::string_view n) {
+Animator::Loose* Animator::FindLoose(std::string_view n) {
   for (auto& p : params_)
     if (p.first == n) return &p;
   return nullptr;
 }
-const std::pair<std::string, Animator::Param>* Animator::FindLoose(std::string_view n) const {
+const Animator::Loose* Animator::FindLoose(std::string_view n) const {
   for (const auto& p : params_)
     if (p.first == n) return &p;
   return nullptr;

@@ -132,10 +132,13 @@ class Animator final : public Component {
   Param& ParamRef(std::string_view name);
   const Param* FindParam(std::string_view name) const;
   // The few parameters no condition reads (or set before the controller came), by name.
-  std::vector<std::pair<std::string, Param>> params_;
-  std::pair<std::string, Param>* FindLoose(std::string_view name);
-  const std::pair<std::string, Param>* FindLoose(std::string_view name) const;
-  std::vector<Param> slots_;
+  // Recycled storage: a creature made in steady play takes a gone one's memory.
+  using Name = std::basic_string<char, std::char_traits<char>, Recycled<char>>;
+  using Loose = std::pair<Name, Param>;
+  std::vector<Loose, Recycled<Loose>> params_;
+  Loose* FindLoose(std::string_view name);
+  const Loose* FindLoose(std::string_view name) const;
+  std::vector<Param, Recycled<Param>> slots_;
   std::shared_ptr<const AnimatorController> bound_;
   Handle renderer_;
   std::string current_;

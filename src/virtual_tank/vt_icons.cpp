@@ -83,7 +83,7 @@ void SceneManager_VirtualTank::ConvertPrefabToUI(SceneObject& obj) const {
     obj.transform.localScale = big ? Vec2{0.6f, 0.5f} : Vec2{0.9f, 0.9f};
   }
   // Sprite, animator and skin only: nothing of it swims, eats, sings or is tapped.
-  const std::vector<Component*> all = obj.Components();
+  const std::vector<Component*> all(obj.Components().begin(), obj.Components().end());
   for (Component* c : all) {
     if (dynamic_cast<SpriteRenderer*>(c) || dynamic_cast<Animator*>(c) || dynamic_cast<ColoredFishSpriteManager_*>(c))
       continue;

@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/date.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
@@ -22,6 +24,9 @@ class SceneTest : public ::testing::Test {
  protected:
   // Override before SetUp runs (in the test's constructor) to change the seed.
   uint64_t seed = 12345;
+  // Set in the test's constructor to pin the wall clock the game reads (ages, store days) for the
+  // whole test; every test ends with the real clock back.
+  std::optional<DateTime> pinnedNow;
 
   void SetUp() override {
     namespace fs = std::filesystem;
@@ -36,8 +41,10 @@ class SceneTest : public ::testing::Test {
     o.seed = seed;
     o.prefsPath = (saveDir / "prefs.db").string();
     app = std::make_unique<HeadlessApp>(o);
+    if (pinnedNow) SetFakeNow(pinnedNow);
   }
   void TearDown() override {
+    SetFakeNow(std::nullopt);
     app.reset();
     std::error_code ec;
     std::filesystem::remove_all(saveDir, ec);

@@ -16,14 +16,7 @@ const DateTime kExoticDay{2027, 3, 1, 9, 0, 0};
 
 class StoreModelTest : public SceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    SetFakeNow(kExoticDay);
-  }
-  void TearDown() override {
-    SetFakeNow(std::nullopt);
-    SceneTest::TearDown();
-  }
+  StoreModelTest() { pinnedNow = kExoticDay; }
   static void FillRecords(int from, int to) {
     for (int n = from; n <= to; ++n) Prefs::SetString(VirtualFishKey(n, "name"), "Fish " + std::to_string(n));
   }

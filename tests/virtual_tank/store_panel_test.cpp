@@ -27,14 +27,7 @@ const DateTime kExoticDay{2027, 1, 2, 9, 0, 0};   // cycle day 2
 
 class StorePanelTest : public SceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    SetFakeNow(kExoticDay);
-  }
-  void TearDown() override {
-    SetFakeNow(std::nullopt);
-    SceneTest::TearDown();
-  }
+  StorePanelTest() { pinnedNow = kExoticDay; }
   StorePanel& Open() {
     EXPECT_TRUE(LoadScene(std::string(scenes::kVirtualTank)));
     StepFrames(2);

@@ -38,14 +38,7 @@ std::vector<Field> Guppy(const std::string& name, const std::string& dob, int pr
 
 class VirtualTankTest : public SceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    SetFakeNow(kNow);
-  }
-  void TearDown() override {
-    SetFakeNow(std::nullopt);
-    SceneTest::TearDown();
-  }
+  VirtualTankTest() { pinnedNow = kNow; }
   SceneManager_VirtualTank& Open() {
     EXPECT_TRUE(LoadScene(std::string(scenes::kVirtualTank)));
     StepFrames(2);

@@ -21,14 +21,7 @@ const DateTime kNow{2027, 3, 4, 9, 0, 0};
 
 class VtIcons : public SceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    SetFakeNow(kNow);
-  }
-  void TearDown() override {
-    SetFakeNow(std::nullopt);
-    SceneTest::TearDown();
-  }
+  VtIcons() { pinnedNow = kNow; }
   static void Record(int n, int type, int prefab, int growth) {
     Prefs::SetString(VirtualFishKey(n, "name"), "Fish" + std::to_string(n));
     Prefs::SetString(VirtualFishKey(n, "dob"), kNow.AddDays(-5).ToString());

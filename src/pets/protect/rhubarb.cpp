@@ -40,7 +40,8 @@ void Rhubarb_CS::FixedStep() {
 
 void Rhubarb_CS::TouchCheck() {
   const Vec2 at = swim.Position();
-  std::vector<Ref<SceneObject>> now;
+  std::vector<Ref<SceneObject>>& now = touchingNow_;
+  now.clear();
   for (SceneObject* f : FindAllWithTag("Fish")) {
     if ((f->transform.Position().xy() - at).Length() >= kTouchRange) continue;
     now.push_back(f);
@@ -48,7 +49,7 @@ void Rhubarb_CS::TouchCheck() {
                                      [f](const Ref<SceneObject>& r) { return r.Get() == f; });
     if (!already) TossUp(*f);
   }
-  touching_ = std::move(now);
+  touching_.swap(now);
 }
 
 void Rhubarb_CS::TossUp(SceneObject& fish) {

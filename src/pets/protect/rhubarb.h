@@ -45,6 +45,7 @@ class Rhubarb_CS final : public Behaviour {
   void LiftTossed(float dt);
   std::vector<Toss> tossed_;
   std::vector<Ref<SceneObject>> touching_;
+  std::vector<Ref<SceneObject>> touchingNow_;  // scratch of each check, its storage kept
 };
 
 }  // namespace aq

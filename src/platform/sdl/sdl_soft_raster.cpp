@@ -186,7 +186,13 @@ inline int SourceIndex(int i, int n, int sw, bool mirror) {
   return mirror ? sw - 1 - c : c;
 }
 constexpr int kScaledMaxSide = 640;
-constexpr size_t kScaledMaxBytes = size_t{12} << 20;  // about what a busy tank shows at once
+constexpr size_t kScaledMaxBytes = size_t{12} << 20;  // about what a busy tank shows at once at 1280 x 720
+// Pictures grow with the screen: a bigger target holds as many of them, or every frame would
+// resample what the last one dropped.
+size_t ScaledBudget(const SDL_Surface* target) {
+  const double area = target ? static_cast<double>(target->w) * static_cast<double>(target->h) : 0.0;
+  return static_cast<size_t>(static_cast<double>(kScaledMaxBytes) * std::max(1.0, area / (1280.0 * 720.0)));
+}
 }  // namespace
 
 const SoftRaster::Scaled& SoftRaster::ScaledOf(const ScaledKey& k, const SheetView& image) {
@@ -195,7 +201,7 @@ const SoftRaster::Scaled& SoftRaster::ScaledOf(const ScaledKey& k, const SheetVi
     found->second.lastFrame = frame_;
     return found->second;
   }
-  if (scaledBytes_ > kScaledMaxBytes) {
+  if (scaledBytes_ > ScaledBudget(target_)) {
     // Pictures no longer on screen make room; what this frame shows stays.
     for (auto it = scaled_.begin(); it != scaled_.end();) {
       if (it->second.lastFrame + 1 < frame_) {
