@@ -7,15 +7,15 @@
 
 namespace aq {
 
-SceneObject& BuildGameOverBox(SceneObject& parent, const GameOverBoxSpec& spec, const Entity* owner,
+SceneObject& BuildGameOverBox(SceneObject& parent, const GameOverBoxLayout& layout, const Entity* owner,
                               std::function<void()> restart, std::function<void()> mainMenu) {
   constexpr float kMargin = 60.0f;
-  const float inner = spec.size.x - kMargin;
-  SceneObject& box = ui::Node(parent, spec.name, {0.5f, 0.5f}, spec.size, spec.offset);
+  const float inner = layout.size.x - kMargin;
+  SceneObject& box = ui::Node(parent, layout.name, {0.5f, 0.5f}, layout.size, layout.offset);
   ui::AddImage(box, "ui_panel").raycastTarget = true;
   // Cream on its dark outline, as the other panels' titles: navy in a dark outline reads as a smudge.
-  ui::AddText(ui::Node(box, "Title", {0.5f, 1.0f}, {inner, 70.0f}, {0.0f, -58.0f}), spec.titleKey, 48.0f, ui::kCream);
-  ui::AddText(ui::Node(box, "Body", {0.5f, 0.5f}, {inner, 100.0f}, {0.0f, 14.0f}), spec.bodyKey, 28.0f, ui::kInk)
+  ui::AddText(ui::Node(box, "Title", {0.5f, 1.0f}, {inner, 70.0f}, {0.0f, -58.0f}), layout.titleKey, 48.0f, ui::kCream);
+  ui::AddText(ui::Node(box, "Body", {0.5f, 0.5f}, {inner, 100.0f}, {0.0f, 14.0f}), layout.bodyKey, 28.0f, ui::kInk)
       .outline = false;
   const Vec2 button{250.0f, 76.0f};
   auto again =

@@ -12,7 +12,7 @@ namespace aq {
 class Entity;
 class SceneObject;
 
-struct GameOverBoxSpec {
+struct GameOverBoxLayout {
   std::string_view name;
   Vec2 size;
   Vec2 offset;
@@ -20,7 +20,7 @@ struct GameOverBoxSpec {
 };
 
 // A child of parent; the buttons call back for as long as owner lives.
-SceneObject& BuildGameOverBox(SceneObject& parent, const GameOverBoxSpec& spec, const Entity* owner,
+SceneObject& BuildGameOverBox(SceneObject& parent, const GameOverBoxLayout& layout, const Entity* owner,
                               std::function<void()> restart, std::function<void()> mainMenu);
 
 }  // namespace aq

@@ -144,7 +144,7 @@ GameOverHint_CS& BuildGameOverHint(Scene& scene) {
   behaviour->hint = &hint;
 
   // A box, not a full-screen blocker: the shop bar stays in reach should a coin still turn up.
-  const GameOverBoxSpec box{"Panel_GameOver", {620.0f, 330.0f}, {0.0f, -10.0f}, "aliens.game_over_title",
+  const GameOverBoxLayout box{"Panel_GameOver", {620.0f, 330.0f}, {0.0f, -10.0f}, "aliens.game_over_title",
                             "gameover.no_money"};
   SceneObject& panel = BuildGameOverBox(canvas, box, behaviour, [behaviour] { behaviour->Restart(); },
                                         [behaviour] { behaviour->MainMenu(); });
