@@ -42,7 +42,6 @@ class EnergyBall_CS final : public HomingShot {
  public:
   EnergyBall_CS() : HomingShot(1.0f, 150.0f, 100) {}
 
-
   static constexpr int kShotDamage = 100;
   static constexpr float kKnockSpeed = 5.0f;
   static constexpr int kSpentBallDamage = 50;

@@ -111,26 +111,10 @@ Color ColoredFishSpriteManager_::HexToColor(std::string_view hex) const {
   return Color::White();
 }
 
-Texture ColoredFishSpriteManager_::RemoveBlackBackground(const Texture& texture) {
-  Texture out = texture;
-  for (int y = 0; y < out.Height(); ++y)
-    for (int x = 0; x < out.Width(); ++x) {
-      uint8_t* p = out.PixelBytes(x, y);
-      if (p[0] == 0 && p[1] == 0 && p[2] == 0) p[3] = 0;
-    }
-  return out;
-}
+// Only pure black is background here: (0, 0, 1/255) keeps its alpha.
+Texture ColoredFishSpriteManager_::RemoveBlackBackground(const Texture& texture) { return WithDarkCleared(texture, 0); }
 
-Texture ColoredFishSpriteManager_::ApplyColor(const Texture& texture, Color color) {
-  Texture out = texture;
-  const float k[4] = {color.r, color.g, color.b, color.a};
-  for (int y = 0; y < out.Height(); ++y)
-    for (int x = 0; x < out.Width(); ++x) {
-      uint8_t* p = out.PixelBytes(x, y);
-      for (int c = 0; c < 4; ++c) p[c] = ColorByte(p[c] / 255.0f * k[c]);
-    }
-  return out;
-}
+Texture ColoredFishSpriteManager_::ApplyColor(const Texture& texture, Color color) { return Tinted(texture, color); }
 
 bool ColoredFishSpriteManager_::CombineTextures(const std::vector<const Texture*>& layers, Texture& output) {
   if (layers.empty() || !layers[0]) return false;

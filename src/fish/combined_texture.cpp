@@ -15,27 +15,10 @@ Color CombinedTexture_CS::HexToColor(std::string_view hex) {
   return Color::White();
 }
 
-Texture CombinedTexture_CS::RemoveBlackBackground(const Texture& texture) {
-  Texture out = texture;
-  // 0.1 of 255 is 25.5: a channel of 25 is below it, 26 is not.
-  for (int y = 0; y < out.Height(); ++y)
-    for (int x = 0; x < out.Width(); ++x) {
-      uint8_t* p = out.PixelBytes(x, y);
-      if (p[0] <= 25 && p[1] <= 25 && p[2] <= 25) p[3] = 0;
-    }
-  return out;
-}
+// 0.1 of 255 is 25.5: a channel of 25 is below it, 26 is not.
+Texture CombinedTexture_CS::RemoveBlackBackground(const Texture& texture) { return WithDarkCleared(texture, 25); }
 
-Texture CombinedTexture_CS::ApplyColor(const Texture& texture, Color color) {
-  Texture out = texture;
-  const float k[4] = {color.r, color.g, color.b, color.a};
-  for (int y = 0; y < out.Height(); ++y)
-    for (int x = 0; x < out.Width(); ++x) {
-      uint8_t* p = out.PixelBytes(x, y);
-      for (int c = 0; c < 4; ++c) p[c] = ColorByte(p[c] / 255.0f * k[c]);
-    }
-  return out;
-}
+Texture CombinedTexture_CS::ApplyColor(const Texture& texture, Color color) { return Tinted(texture, color); }
 
 Texture CombinedTexture_CS::CombineTextures(const Texture& body, const Texture& eyes, const Texture& fins,
                                              const Texture& output) {

@@ -54,4 +54,25 @@ const Sprite* CutSprite(const std::shared_ptr<const Texture>& texture, Rect rect
   return Assets::AddSprite(std::move(s));
 }
 
+Texture Tinted(const Texture& texture, Color color) {
+  Texture out = texture;
+  const float k[4] = {color.r, color.g, color.b, color.a};
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) {
+      uint8_t* p = out.PixelBytes(x, y);
+      for (int c = 0; c < 4; ++c) p[c] = ColorByte(p[c] / 255.0f * k[c]);
+    }
+  return out;
+}
+
+Texture WithDarkCleared(const Texture& texture, uint8_t maxChannel) {
+  Texture out = texture;
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) {
+      uint8_t* p = out.PixelBytes(x, y);
+      if (p[0] <= maxChannel && p[1] <= maxChannel && p[2] <= maxChannel) p[3] = 0;
+    }
+  return out;
+}
+
 }  // namespace aq

@@ -47,6 +47,11 @@ inline uint8_t ColorByte(float v) {
   return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
 
+// A copy with every channel multiplied by the colour's: tints a grey-scale layer.
+Texture Tinted(const Texture& texture, Color color);
+// A copy in which pixels whose red, green and blue are all at most maxChannel are clear.
+Texture WithDarkCleared(const Texture& texture, uint8_t maxChannel);
+
 // Cuts a sprite from rect (pixels, origin bottom-left) of the texture. The texture becomes a
 // sheet the renderers draw from; its pixels as they are now are what shows (later changes need
 // a new cut). Only the rect is sampled, so neighbours never bleed in. Null when rect is not
