@@ -15,24 +15,14 @@
 #include "platform/sdl/sdl_sheet_pixels.h"
 #define AQ_HAS_SHEET_PIXELS 1
 #endif
+#include "support/log_lines.h"
 
 namespace aq {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Lines {
- public:
-  Lines() { SetLogSink(&Lines::Sink, this); }
-  ~Lines() { SetLogSink(nullptr, nullptr); }
-  std::vector<std::string> lines;
-
- private:
-  static bool Sink(LogLevel, std::string_view text, void* self) {
-    static_cast<Lines*>(self)->lines.emplace_back(text);
-    return true;
-  }
-};
+using Lines = test::LogLines;
 
 void Write(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

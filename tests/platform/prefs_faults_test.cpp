@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "support/fault_vfs.h"
+#include "support/log_lines.h"
 
 namespace aq {
 namespace {
@@ -22,18 +23,7 @@ namespace fs = std::filesystem;
 using test::FaultVfs;
 using test::Faults;
 
-class Lines {
- public:
-  Lines() { SetLogSink(&Lines::Sink, this); }
-  ~Lines() { SetLogSink(nullptr, nullptr); }
-  std::vector<std::string> lines;
-
- private:
-  static bool Sink(LogLevel, std::string_view text, void* self) {
-    static_cast<Lines*>(self)->lines.emplace_back(text);
-    return true;
-  }
-};
+using Lines = test::LogLines;
 
 // What another process finds in the file: -1 when the key is missing.
 int64_t OnDisk(const std::string& path, const std::string& key) {
