@@ -77,6 +77,17 @@ TEST_F(BotFightsVariants, FeedsGusToDeathWithoutEverFiring) {
   EXPECT_GE(PlayedCount("fx_gus_eat"), 1);
 }
 
+TEST_F(BotFightsVariants, TriesAgainWhenThePressForGusLandsOnACoin) {
+  Tank();
+  Ref<Alien_CS> gus = Spawn("gus", {1.5f, 0.0f})->GetComponent<Alien_CS>();
+  // Right where the finger goes to feed him: the coin takes the press, and no food drops.
+  Spawn("silver", {1.5f, 0.55f});
+  ClearSounds();
+  // Fed to death, before he has eaten his way through the tank and left.
+  EXPECT_TRUE(PlayUntil([&] { return gus && gus->heathPoint <= 0; }, 40.0));
+  EXPECT_GE(PlayedCount("fx_gus_eat"), 1);
+}
+
 TEST_F(BotFightsVariants, ShootsTheDestructorsMissilesDownBeforeTheyReachTheirFish) {
   SceneManager_Adventure& tank = Tank();
   tank.weaponHitPoint = 20;  // a missile falls to one shot; the walker takes its time

@@ -28,6 +28,8 @@ constexpr float kCoinReach = 2.6f;
 constexpr int kChainLimit = 8;
 constexpr double kShootGiveUp = 0.5;  // no shot seen this long after pressing: the press missed
 constexpr double kShotsStopped = 1.5;
+constexpr float kFreshFoodReach = 0.5f;  // a piece this near the finger has just left it
+constexpr int kGusFoodOut = 10;
 constexpr double kTapRest = 0.07;
 constexpr double kShopRest = 0.35;
 constexpr double kFeedRest = 0.3;
@@ -83,7 +85,7 @@ void TankPlay::Reset() {
   chain_ = 0;
   readyAt_ = nextShop_ = nextFeed_ = 0;
   pets.Reset();
-  lastLaser_ = -1;
+  lastFired_ = -1;
 }
 
 void TankPlay::Interrupt(BotTurn& t) {
@@ -193,7 +195,7 @@ bool TankPlay::StartShooting(BotTurn& t) {
   if (t.log) *t.log << "bot " << t.now << "s: press on " << target.sprite->name << " at " << target.sprite->world.x << ","
                     << target.sprite->world.y << "\n";
   gestureStart_ = t.now;
-  lastLaser_ = -1;
+  lastFired_ = -1;
   ++shotsHeld;
   t.hand.Press(t.input, Camera::WorldToScreen(AimPoint(*target.sprite, aimOffset_)));
   return true;
@@ -207,21 +209,25 @@ void TankPlay::Aim(const AlienTarget& target) {
 }
 
 void TankPlay::KeepShooting(BotTurn& t) {
+  // What the finger makes: shots, or for Gus free food sinking from under it.
+  const Vec2 finger = Camera::ScreenToWorld(t.hand.At());
   for (const SeenSprite& s : t.view.Sprites())
-    if (IsShot(s)) lastLaser_ = t.now;
+    if (firesShots_ ? IsShot(s) : IsFood(s) && Vec2::Distance(s.world, finger) < kFreshFoodReach) lastFired_ = t.now;
+  // With as much food out as Gus allows nothing new drops, and that is no miss.
+  if (!firesShots_ && census_.food >= kGusFoodOut) lastFired_ = t.now;
   // Something more urgent came up (a missile for a fish): the finger slides over to it.
   const AlienTarget best = ChooseAlienTarget(t.view);
   if (best.sprite && best.priority > targetPriority_ && best.sprite->id != target_) {
     Aim(best);
     if (t.log) *t.log << "bot " << t.now << "s: over to " << best.sprite->name << "\n";
     gestureStart_ = t.now;
-    lastLaser_ = -1;
+    lastFired_ = -1;
   }
   const SeenSprite* alien = FindSprite(t.view, target_);
-  // No shot since the press, or none for a while (the press went to something over the alien, or
-  // the gun stopped): lift and try again. Feeding Gus fires nothing, so that is no miss.
-  const bool missed = firesShots_ && ((lastLaser_ < 0 && t.now - gestureStart_ > kShootGiveUp) ||
-                                      (lastLaser_ >= 0 && t.now - lastLaser_ > kShotsStopped));
+  // Nothing from the finger since the press, or none for a while (the press went to a coin or a pet
+  // over the alien, or the gun stopped): lift and try again.
+  const bool missed = (lastFired_ < 0 && t.now - gestureStart_ > kShootGiveUp) ||
+                      (lastFired_ >= 0 && t.now - lastFired_ > kShotsStopped);
   if (!alien || AlienPriority(ReadAlien(*alien)) == 0 || missed) {
     // Lifted: the alien is beaten, heals from shots now, or the press went to a coin over it.
     Interrupt(t);

@@ -84,7 +84,7 @@ class TankPlay {
   Vec2 aimOffset_;
   bool firesShots_ = true;
   double gestureStart_ = 0;
-  double lastLaser_ = -1;
+  double lastFired_ = -1;
   int chain_ = 0;
   double readyAt_ = 0;
   double nextShop_ = 0;
