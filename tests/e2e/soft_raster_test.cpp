@@ -144,7 +144,9 @@ TEST_F(SoftRasterFrames, TurnedMirroredTintedAndSlicedPiecesLandWhereSdlPutsThem
         sdl.Renderer().UseSoftRaster(nullptr);
         ours.Draw(engine());
         sdl.Draw(engine());
-        const Difference d = Compare(ours, sdl, 24, &blank, rotation == 0.0f ? 0 : 1);
+        // Turned pieces are sampled another way, and an upright quad keeps its rounded size where
+        // SDL rounds each edge: either lands within a pixel.
+        const Difference d = Compare(ours, sdl, 24, &blank, 1);
         EXPECT_LT(d.share, 0.02) << "mean difference " << d.meanAbs;
         EXPECT_GT(ours.Renderer().Raster()->PixelsTouched(), 20000u);
       }

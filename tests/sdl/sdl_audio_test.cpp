@@ -62,6 +62,9 @@ class SdlAudioDevice : public SceneTest {
     device = SdlAudio::Open();
     ASSERT_NE(device, nullptr) << "the dummy driver always opens";
     Mixer::SetDevice(device.get());
+    // The groups at 0 dB whatever the game's stored volumes or an earlier test left behind.
+    Mixer::SetFloat("Music", 0.0f);
+    Mixer::SetFloat("SoundFX", 0.0f);
     beep = Assets::AddAudio({"sdltest_beep", WriteTone(saveDir / "beep.wav", 2.0f), 2.0f, false});
     song = Assets::AddAudio({"sdltest_song", WriteTone(saveDir / "song.wav", 3.0f), 3.0f, true});
   }

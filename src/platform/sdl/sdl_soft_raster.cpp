@@ -250,8 +250,12 @@ template <bool Indexed>
 void SoftRaster::PaintUpright(const DrawItem& it, const SheetView& image, const DrawPiece& p, uint32_t color, float dx,
                               float dy, float dw, float dh) {
   // Upright pieces snap to whole pixels, so the nine parts of a sliced image meet without seams.
+  // A whole quad keeps its rounded size wherever it stands, so a creature gliding across the
+  // screen is one resampled picture, not two that differ by a pixel.
   const int X0 = static_cast<int>(std::lround(dx)), Y0 = static_cast<int>(std::lround(dy));
-  const int X1 = static_cast<int>(std::lround(dx + dw)), Y1 = static_cast<int>(std::lround(dy + dh));
+  const bool whole = it.kind != DrawKind::Sliced;
+  const int X1 = whole ? X0 + static_cast<int>(std::lround(dw)) : static_cast<int>(std::lround(dx + dw));
+  const int Y1 = whole ? Y0 + static_cast<int>(std::lround(dh)) : static_cast<int>(std::lround(dy + dh));
   if (X1 <= X0 || Y1 <= Y0) return;
   const int cx0 = std::max(X0, 0), cx1 = std::min(X1, target_->w);
   const int cy0 = std::max(Y0, 0), cy1 = std::min(Y1, target_->h);
