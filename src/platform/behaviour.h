@@ -101,8 +101,8 @@ T* SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
   const uint32_t id = ComponentTypeId<T>();
-  for (Component* c : components_)
-    if (c->typeId_ == id && !c->IsDestroyed()) return static_cast<T*>(c);
+  for (size_t i = 0, n = components_.size(); i < n; ++i)
+    if (ComponentTypeAt(i) == id && !components_[i]->IsDestroyed()) return static_cast<T*>(components_[i]);
   return nullptr;
 }
 

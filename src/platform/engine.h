@@ -168,6 +168,13 @@ class Engine {
   std::vector<SceneObject*> activateBatch_;  // the batch being activated, its storage kept
   std::vector<Handle> pendingCreate_;
   std::vector<std::unique_ptr<Timer>> timers_;
+  // Beside each timer, what the frame's look for due timers reads: its due time (infinite once
+  // ended) and owner, side by side, so a crowd's thousands of timers are read without visiting each.
+  struct TimerKey { double due; Handle owner; };
+  std::vector<TimerKey> timerKeys_;
+  void EndTimer(size_t i);
+  template <class F>
+  void EraseTimersIf(F&& gone);
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // finished entries, reused
   struct SweepScratch {

@@ -1,10 +1,12 @@
 // The frame loop, timers, routines, removal sweep and scene loading.
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
+#include "platform/prefetch.h"
 #include "platform/prefs.h"
 
 namespace aq {
@@ -21,6 +23,8 @@ template <class F>
 void Engine::ForEachHook(std::vector<Behaviour*>& list, F&& f) {
   // Index loop: hooks may add behaviours (appended, not yet created, so skipped).
   for (size_t i = 0; i < list.size(); ++i) {
+    PrefetchLines(Ahead(list, i), 2);
+    if (const Behaviour* near = Ahead(list, i, kPrefetchAhead / 2)) Prefetch(&near->Object());
     Behaviour* b = list[i];
     if (b->destroyed_ || !b->created_ || !b->wasActiveEnabled_) continue;
     f(*b);
@@ -107,20 +111,41 @@ void Engine::AddTimer(Behaviour& owner, std::string_view name, double delay, dou
   t->period = period < 0 ? -1.0 : std::max(period, 1e-4);
   t->seq = nextTimerSeq_++;
   t->fn = std::move(fn);
+  timerKeys_.push_back({t->due, t->owner});
   timers_.push_back(std::move(t));
 }
 
-void Engine::CancelTimers(const Behaviour& owner, std::string_view name, bool all) {
-  for (auto& t : timers_)
-    if (!t->cancelled && t->owner == owner.GetHandle() && (all || t->name == name)) {
-      t->cancelled = true;
-      ++cancelledTimers_;
+void Engine::EndTimer(size_t i) {
+  timers_[i]->cancelled = true;
+  timerKeys_[i].due = std::numeric_limits<double>::infinity();
+  ++cancelledTimers_;
+}
+
+template <class F>
+void Engine::EraseTimersIf(F&& gone) {
+  size_t kept = 0;
+  for (size_t i = 0; i < timers_.size(); ++i) {
+    if (gone(i)) continue;
+    if (kept != i) {
+      timers_[kept] = std::move(timers_[i]);
+      timerKeys_[kept] = timerKeys_[i];
     }
+    ++kept;
+  }
+  timers_.resize(kept);
+  timerKeys_.resize(kept);
+}
+
+void Engine::CancelTimers(const Behaviour& owner, std::string_view name, bool all) {
+  const Handle h = owner.GetHandle();
+  for (size_t i = 0; i < timers_.size(); ++i)
+    if (timerKeys_[i].owner == h && !timers_[i]->cancelled && (all || timers_[i]->name == name)) EndTimer(i);
 }
 
 bool Engine::HasTimer(const Behaviour& owner, std::string_view name) const {
-  for (auto& t : timers_)
-    if (!t->cancelled && t->owner == owner.GetHandle() && t->name == name) return true;
+  const Handle h = owner.GetHandle();
+  for (size_t i = 0; i < timers_.size(); ++i)
+    if (timerKeys_[i].owner == h && !timers_[i]->cancelled && timers_[i]->name == name) return true;
   return false;
 }
 
@@ -140,24 +165,24 @@ void Engine::RunTimers() {
     }
   }
   scratch_.clear();
-  for (size_t i = 0; i < timers_.size(); ++i)
-    if (!timers_[i]->cancelled && timers_[i]->due <= now + kTimeEps) scratch_.push_back(i);
+  for (size_t i = 0; i < timerKeys_.size(); ++i)
+    if (timerKeys_[i].due <= now + kTimeEps) scratch_.push_back(i);
   std::sort(scratch_.begin(), scratch_.end(), [&](size_t a, size_t b) {
     return timers_[a]->due != timers_[b]->due ? timers_[a]->due < timers_[b]->due : timers_[a]->seq < timers_[b]->seq;
   });
   for (size_t k = 0; k < scratch_.size(); ++k) {
-    Timer* t = timers_[scratch_[k]].get();
+    const size_t i = scratch_[k];
+    Timer* t = timers_[i].get();
     if (t->cancelled) continue;
     if (!Resolve(t->owner)) {
-      t->cancelled = true;
-      ++cancelledTimers_;
+      EndTimer(i);
       continue;
     }
     if (t->period < 0) {
-      t->cancelled = true;
-      ++cancelledTimers_;
+      EndTimer(i);
     } else {
       t->due += t->period;
+      timerKeys_[i].due = t->due;
     }
     // Timers are boxed and only swept below, so calling in place is safe when the call cancels
     // or adds timers; no copy of the function per call.
@@ -166,7 +191,7 @@ void Engine::RunTimers() {
   // Only when something ended: with a crowd, some timer fires every frame.
   if (cancelledTimers_ > 0) {
     cancelledTimers_ = 0;
-    std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return t->cancelled || !Resolve(t->owner); });
+    EraseTimersIf([&](size_t i) { return timers_[i]->cancelled || !Resolve(timerKeys_[i].owner); });
   }
 }
 
@@ -225,6 +250,16 @@ void Engine::StopRoutines(Handle owner) {
 void Engine::RunRoutines() {
   const size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kPrefetchAhead < n) Prefetch(routines_[i + 2 * kPrefetchAhead].get());
+    if (i + kPrefetchAhead < n) {
+      const RoutineEntry& far = *routines_[i + kPrefetchAhead];
+      if (far.owner.index < handles_.size()) Prefetch(&handles_[far.owner.index]);
+      if (far.h) Prefetch(far.h.address());
+    }
+    if (i + kPrefetchAhead / 2 < n) {
+      const Handle o = routines_[i + kPrefetchAhead / 2]->owner;
+      if (o.index < handles_.size()) Prefetch(handles_[o.index].entity);
+    }
     RoutineEntry& r = *routines_[i];
     if (r.stopped) continue;
     auto* owner = static_cast<Behaviour*>(Resolve(r.owner));
@@ -327,7 +362,7 @@ void Engine::Sweep() {
       if (!Resolve(r->owner)) r->stopped = true;
     PruneRoutines();
   }
-  if (timers) std::erase_if(timers_, [&](const std::unique_ptr<Timer>& t) { return !Resolve(t->owner); });
+  if (timers) EraseTimersIf([&](size_t i) { return !Resolve(timerKeys_[i].owner); });
   std::sort(gone.begin(), gone.end(), std::less<const Entity*>());
   auto dead = [&gone](const Entity* e) { return std::binary_search(gone.begin(), gone.end(), e, std::less<const Entity*>()); };
   std::erase_if(objects_, dead);
@@ -343,7 +378,7 @@ void Engine::Sweep() {
   }
   if (delayed) std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !Resolve(d.object); });
   for (Component* c : deadComponents) {
-    std::erase(c->owner_->components_, c);
+    c->owner_->DetachComponent(c);
     Unregister(c);
     delete c;
   }
@@ -453,6 +488,7 @@ void Engine::Clear() {
   for (auto& r : routines_) r->stopped = true;
   PruneRoutines();
   timers_.clear();
+  timerKeys_.clear();
   delayedDestroys_.clear();
   pendingCreate_.clear();
 }

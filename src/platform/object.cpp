@@ -189,8 +189,20 @@ void SceneObject::AttachComponent(Component* c, uint32_t typeId, uint32_t hookMa
   c->owner_ = this;
   c->typeId_ = typeId;
   c->hookMask_ = hookMask;
+  if (components_.size() < kInlineTypeIds) typeIds_[components_.size()] = typeId <= 0xFFFFu ? static_cast<uint16_t>(typeId) : 0;
   components_.push_back(c);
   Engine::Current().OnComponentAttached(*this, c);
+}
+
+void SceneObject::DetachComponent(Component* c) {
+  const auto it = std::find(components_.begin(), components_.end(), c);
+  if (it == components_.end()) return;
+  const size_t at = static_cast<size_t>(it - components_.begin());
+  components_.erase(it);
+  for (size_t i = at; i < kInlineTypeIds; ++i) {
+    const uint32_t t = i < components_.size() ? components_[i]->typeId_ : 0;
+    typeIds_[i] = t <= 0xFFFFu ? static_cast<uint16_t>(t) : 0;
+  }
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -106,6 +106,10 @@ class SceneObject final : public Entity {
   friend class Transform;
   friend class Component;
   void AttachComponent(Component* c, uint32_t typeId, uint32_t hookMask);
+  void DetachComponent(Component* c);  // drops it from the list; the engine frees it
+  // The class of the i-th component without reading the component: a search over a crowd would
+  // otherwise miss the cache once for every component it passes.
+  uint32_t ComponentTypeAt(size_t i) const;
 
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
@@ -115,6 +119,8 @@ class SceneObject final : public Entity {
   SceneObject* parent_ = nullptr;
   ChildList children_;
   ComponentList components_;  // owned; in order of addition
+  static constexpr size_t kInlineTypeIds = 12;
+  uint16_t typeIds_[kInlineTypeIds] = {};  // the first components' classes, 0 when too big to keep
   const Template* template_ = nullptr;
   uint64_t serial_ = 0;
   int sceneGeneration_ = 0;
@@ -157,6 +163,11 @@ class Component : public Entity {
   bool hadTimers_ = false;  // ever given a timer: its removal must look for them
   uint32_t routines_ = 0;   // routines it runs that the engine still holds
 };
+
+inline uint32_t SceneObject::ComponentTypeAt(size_t i) const {
+  const uint32_t kept = i < kInlineTypeIds ? typeIds_[i] : 0;
+  return kept != 0 ? kept : components_[i]->TypeId();
+}
 
 // A small integer per component class, for the per-class search index.
 uint32_t NextComponentTypeId();

@@ -6,6 +6,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/engine.h"
+#include "platform/prefetch.h"
 
 namespace aq {
 namespace {
@@ -144,7 +145,9 @@ void PhysicsWorld::RemoveBody(Body* b) {
 
 void PhysicsWorld::SyncBodies() {
   bool continuous = false;
-  for (Body* b : bodies_) {
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    PrefetchBody(i);
+    Body* b = bodies_[i];
     if (b->IsDestroyed()) continue;
     Transform& t = b->GetTransform();
     const Vec2 pos = t.Position().xy();
@@ -181,10 +184,20 @@ void PhysicsWorld::SyncBodies() {
     b->pendingForce_ = {};
   }
   if (world_->GetContinuousPhysics() != continuous) world_->SetContinuousPhysics(continuous);
-  for (Collider* c : colliders_)
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    PrefetchLines(Ahead(colliders_, i, 2 * kPrefetchAhead), 3);
+    if (const Collider* far = Ahead(colliders_, i)) {
+      Prefetch(&far->Object());
+      Prefetch(far->fixture_);
+      PrefetchLines(far->fixtureBody_, 2);
+    }
+    Collider* c = colliders_[i];
     if (!c->IsDestroyed()) SyncCollider(*c);
+  }
   // Mass is the body's setting, whatever its shapes.
-  for (Body* b : bodies_) {
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    if (const Body* far = Ahead(bodies_, i)) PrefetchLines(far->body_, 3);
+    Body* b = bodies_[i];
     if (!b->body_ || b->type != BodyType::Dynamic) continue;
     b2MassData md;
     b->body_->GetMassData(&md);
@@ -292,8 +305,19 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   c.fixtureBody_ = target;
 }
 
+// A body's pass reads the body, its object's transform and its simulated twin.
+void PhysicsWorld::PrefetchBody(size_t i) const {
+  PrefetchLines(Ahead(bodies_, i, 2 * kPrefetchAhead), 2);
+  if (const Body* far = Ahead(bodies_, i)) {
+    Prefetch(&far->Object());
+    PrefetchLines(far->body_, 3);
+  }
+}
+
 void PhysicsWorld::WriteBack() {
-  for (Body* b : bodies_) {
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    PrefetchBody(i);
+    Body* b = bodies_[i];
     if (b->IsDestroyed() || !b->body_ || b->type == BodyType::Static || !b->body_->IsEnabled()) continue;
     // A kinematic body follows its transform, but a velocity given to it moves the transform too.
     if (b->type == BodyType::Kinematic && b->body_->GetLinearVelocity() == b2Vec2_zero &&

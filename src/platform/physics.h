@@ -121,6 +121,7 @@ class PhysicsWorld {
   struct PendingCollision { Handle a, b; Vec2 point, relVel; };
 
  private:
+  void PrefetchBody(size_t i) const;
   void SyncBodies();
   void SyncCollider(Collider& c);
   void WriteBack();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/prefetch.h"
 
 namespace aq {
 
@@ -281,7 +282,17 @@ void UpdateAnimators(Engine& engine) {
   if (!list) return;
   const float scaled = engine.GetClock().delta;
   const float unscaled = engine.GetClock().unscaledDelta;
-  for (Component* c : *list) {
+  const std::vector<Component*>& v = *list;
+  for (size_t i = 0; i < v.size(); ++i) {
+    // Each animator reads itself, its object and its renderer: asked for in that order, ahead.
+    PrefetchLines(Ahead(v, i, 2 * kPrefetchAhead), 3);
+    if (const auto* far = static_cast<const Animator*>(Ahead(v, i))) {
+      Prefetch(&far->Object());
+      if (far->renderer_.index < g_handleTable.size) Prefetch(&g_handleTable.slots[far->renderer_.index]);
+    }
+    if (const auto* near = static_cast<const Animator*>(Ahead(v, i, kPrefetchAhead / 2)))
+      if (near->renderer_.index < g_handleTable.size) Prefetch(g_handleTable.slots[near->renderer_.index].entity);
+    Component* c = v[i];
     if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
     auto* a = static_cast<Animator*>(c);
     a->Advance(a->unscaledTime ? unscaled : scaled);

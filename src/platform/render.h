@@ -118,6 +118,7 @@ class Animator final : public Component {
   void Advance(float dt);
 
  private:
+  friend void UpdateAnimators(Engine& engine);
   struct Param {
     float value = 0.0f;
     bool trigger = false;
@@ -138,12 +139,35 @@ class Animator final : public Component {
   std::vector<Loose, Recycled<Loose>> params_;
   Loose* FindLoose(std::string_view name);
   const Loose* FindLoose(std::string_view name) const;
-  std::vector<Param, Recycled<Param>> slots_;
-  std::shared_ptr<const AnimatorController> bound_;
-  Handle renderer_;
-  std::string current_;
+  // The slots live in the animator itself up to a handful (every controller of the game): the
+  // frame's pass over a crowd's animators then reads no block of memory beside each animator.
+  class Slots {
+   public:
+    size_t size() const { return size_; }
+    void assign(size_t n, Param p) {
+      size_ = n;
+      if (n > kInline) {
+        spill_.assign(n, p);
+      } else {
+        spill_.clear();
+        for (size_t i = 0; i < n; ++i) inline_[i] = p;
+      }
+    }
+    Param& operator[](size_t i) { return size_ > kInline ? spill_[i] : inline_[i]; }
+    const Param& operator[](size_t i) const { return size_ > kInline ? spill_[i] : inline_[i]; }
+
+   private:
+    static constexpr size_t kInline = 6;
+    size_t size_ = 0;
+    Param inline_[kInline];
+    std::vector<Param, Recycled<Param>> spill_;
+  };
   const AnimatorState* state_ = nullptr;
   float time_ = 0.0f;  // seconds into the current state
+  Handle renderer_;
+  std::shared_ptr<const AnimatorController> bound_;
+  Slots slots_;
+  std::string current_;
 };
 
 // A two-point line in world space.

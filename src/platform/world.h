@@ -9,6 +9,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/object.h"
+#include "platform/prefetch.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -56,6 +57,10 @@ class ComponentRange {
     bool operator!=(const Iterator&) const { return v_ && i_ < v_->size(); }
    private:
     void Skip() {
+      if (v_) {
+        if (i_ + 2 * kPrefetchAhead < v_->size()) PrefetchLines((*v_)[i_ + 2 * kPrefetchAhead], 2);
+        if (i_ + kPrefetchAhead < v_->size()) Prefetch(&(*v_)[i_ + kPrefetchAhead]->Object());
+      }
       while (v_ && i_ < v_->size() && ((*v_)[i_]->IsDestroyed() || !(*v_)[i_]->Object().ActiveInHierarchy())) ++i_;
     }
     const std::vector<Component*>* v_;

@@ -136,6 +136,23 @@ INSTANTIATE_TEST_SUITE_P(, EngineAnimatorCondition,
                                            ConditionCase{"NotEqualSame", ConditionOp::NotEqual, 3, 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A controller reading more parameters than an animator keeps inline: each one is its own,
+// and a transition on the last of them fires.
+TEST_F(EngineAnimator, ManyConditionParametersEachKeepTheirValue) {
+  constexpr int kParams = 9;
+  auto& t = Edit().AddTransition("swim", "turn");
+  for (int i = 0; i < kParams; ++i) t.conditions.push_back({"p" + std::to_string(i), ConditionOp::Greater, -1.0f});
+  Edit().AddTransition("swim", "eat").conditions.push_back({"p" + std::to_string(kParams - 1), ConditionOp::Equals, 7.0f});
+  Animator* a = Make();
+  for (int i = 0; i < kParams; ++i) a->SetInteger("p" + std::to_string(i), 2 * i - 1);
+  for (int i = 0; i < kParams; ++i) EXPECT_EQ(a->GetInteger("p" + std::to_string(i)), 2 * i - 1) << i;
+  StepFrames(1);
+  EXPECT_EQ(a->CurrentState(), "swim");  // p0 is -1: the first transition waits
+  a->SetInteger("p" + std::to_string(kParams - 1), 7);
+  StepFrames(1);
+  EXPECT_EQ(a->CurrentState(), "eat");
+}
+
 TEST_F(EngineAnimator, ATriggerIsUsedUpByTheTransitionItFires) {
   Edit().AddTransition("swim", "turn").conditions.push_back({"turn", ConditionOp::If, 0});
   auto& back = Edit().AddTransition("turn", "swim");

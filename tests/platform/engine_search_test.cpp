@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fish/colored_fish_sprite_manager.h"
@@ -297,6 +298,33 @@ TEST_F(EngineSearch, ComponentsInChildrenAndParents) {
   Destroy(m);
   EXPECT_EQ(root.GetComponentInChildren<Marker>(), l);
   EXPECT_EQ(leaf.GetComponent<Other>(), nullptr);
+}
+
+// A class of its own per number, for objects carrying many kinds of component.
+template <int N>
+class Kind final : public Behaviour {};
+
+template <int... N>
+std::vector<Component*> AddKinds(SceneObject& o, std::integer_sequence<int, N...>) {
+  return {o.AddComponent<Kind<N>>()...};
+}
+template <int... N>
+std::vector<Component*> FoundKinds(const SceneObject& o, std::integer_sequence<int, N...>) {
+  return {o.GetComponent<Kind<N>>()...};
+}
+
+// More kinds than an object keeps at hand: each is found by class before and after some in
+// the middle and at the front go, and the gone ones are not.
+TEST_F(EngineSearch, EveryKindIsFoundAmongManyAfterRemovals) {
+  constexpr auto kinds = std::make_integer_sequence<int, 16>{};
+  auto& o = CreateObject("many");
+  std::vector<Component*> made = AddKinds(o, kinds);
+  EXPECT_EQ(FoundKinds(o, kinds), made);
+  for (int gone : {0, 5, 11, 12}) Destroy(made[static_cast<size_t>(gone)]);
+  StepFrames(1);
+  for (int gone : {0, 5, 11, 12}) made[static_cast<size_t>(gone)] = nullptr;
+  EXPECT_EQ(FoundKinds(o, kinds), made);
+  EXPECT_EQ(o.Components().size(), 12u);
 }
 
 // Searching and a steady frame of behaviours and bodies do not touch the heap.
