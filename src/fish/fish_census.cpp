@@ -8,6 +8,7 @@
 #include "fish/guppy.h"
 #include "fish/oscar.h"
 #include "fish/star_catcher.h"
+#include "platform/prefetch.h"
 #include "platform/render.h"
 #include "platform/world.h"
 #include "tank/creature_census.h"
@@ -15,9 +16,30 @@
 namespace aq {
 namespace {
 
+// Asked every frame until a guppy of the size turns up, so over a crowd it asks for each
+// guppy's status, object and animator a few guppies ahead.
 bool LiveGuppy(int state) {
-  for (Guppy_CS* g : FindAll<Guppy_CS>())
+  const std::vector<Component*>* list = ClassList(ComponentTypeId<Guppy_CS>());
+  if (!list) return false;
+  const std::vector<Component*>& v = *list;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (const auto* far = static_cast<const Guppy_CS*>(Ahead(v, i, 2 * kPrefetchAhead))) {
+      Prefetch(far);
+      Prefetch(&far->FishStatus);
+      Prefetch(&far->swim.anim);
+    }
+    if (const auto* mid = static_cast<const Guppy_CS*>(Ahead(v, i))) {
+      PrefetchObject(&mid->Object());
+      if (const Handle h = mid->swim.anim.GetHandle(); h.index < g_handleTable.size) Prefetch(&g_handleTable.slots[h.index]);
+    }
+    if (const auto* near = static_cast<const Guppy_CS*>(Ahead(v, i, kPrefetchAhead / 2)))
+      if (const Handle h = near->swim.anim.GetHandle(); h.index < g_handleTable.size)
+        PrefetchLines(g_handleTable.slots[h.index].entity, 4);
+    // The guppies a class search would visit: live, on active objects.
+    const auto* g = static_cast<const Guppy_CS*>(v[i]);
+    if (g->IsDestroyed() || !g->Object().ActiveInHierarchy()) continue;
     if (g->FishStatus != fish_status::kDead && (state == 0 || g->AnimState() == state)) return true;
+  }
   return false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The engine: owns every object, runs the loop, serves searches. Backends, tools and tests drive
 // an Engine directly; game code sees only platform/world.h.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -183,6 +185,7 @@ class Engine {
     std::vector<bool> types;
     std::vector<const std::string*> tags;
     std::vector<const Entity*> gone;
+    std::array<uint64_t, 64> filter{};
   };
   SweepScratch sweepScratch_;
   size_t cancelledTimers_ = 0;  // timers ended since they were last swept out

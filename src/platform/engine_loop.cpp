@@ -1,5 +1,7 @@
 // The frame loop, timers, routines, removal sweep and scene loading.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 
 #include "platform/engine.h"
@@ -23,8 +25,8 @@ template <class F>
 void Engine::ForEachHook(std::vector<Behaviour*>& list, F&& f) {
   // Index loop: hooks may add behaviours (appended, not yet created, so skipped).
   for (size_t i = 0; i < list.size(); ++i) {
-    PrefetchLines(Ahead(list, i), 2);
-    if (const Behaviour* near = Ahead(list, i, kPrefetchAhead / 2)) Prefetch(&near->Object());
+    PrefetchLines(Ahead(list, i), 8);  // a creature's behaviour is several lines long
+    if (const Behaviour* near = Ahead(list, i, kPrefetchAhead / 2)) PrefetchObject(&near->Object());
     Behaviour* b = list[i];
     if (b->destroyed_ || !b->created_ || !b->wasActiveEnabled_) continue;
     f(*b);
@@ -364,7 +366,19 @@ void Engine::Sweep() {
   }
   if (timers) EraseTimersIf([&](size_t i) { return !Resolve(timerKeys_[i].owner); });
   std::sort(gone.begin(), gone.end(), std::less<const Entity*>());
-  auto dead = [&gone](const Entity* e) { return std::binary_search(gone.begin(), gone.end(), e, std::less<const Entity*>()); };
+  // The lists hold tens of thousands in a crowd and a frame removes a handful: a bit per hash
+  // of what goes turns almost every survivor away before the search.
+  auto bit = [](const Entity* e) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(e) >> 4) * 0x9E3779B97F4A7C15ull >> 52);
+  };
+  std::array<uint64_t, 64>& filter = s.filter;
+  filter.fill(0);
+  for (const Entity* e : gone) filter[bit(e) >> 6] |= uint64_t{1} << (bit(e) & 63);
+  auto dead = [&gone, &filter, &bit](const Entity* e) {
+    const size_t b = bit(e);
+    if (!(filter[b >> 6] >> (b & 63) & 1)) return false;
+    return std::binary_search(gone.begin(), gone.end(), e, std::less<const Entity*>());
+  };
   std::erase_if(objects_, dead);
   for (const std::string* t : tags)
     if (auto it = tagIndex_.find(*t); it != tagIndex_.end()) std::erase_if(it->second, dead);

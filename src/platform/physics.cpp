@@ -187,10 +187,11 @@ void PhysicsWorld::SyncBodies() {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     PrefetchLines(Ahead(colliders_, i, 2 * kPrefetchAhead), 3);
     if (const Collider* far = Ahead(colliders_, i)) {
-      Prefetch(&far->Object());
+      PrefetchObject(&far->Object());
       Prefetch(far->fixture_);
       PrefetchLines(far->fixtureBody_, 2);
     }
+    if (const Collider* near = Ahead(colliders_, i, kPrefetchAhead / 2)) Prefetch(near->Object().Components().data());
     Collider* c = colliders_[i];
     if (!c->IsDestroyed()) SyncCollider(*c);
   }
@@ -309,7 +310,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 void PhysicsWorld::PrefetchBody(size_t i) const {
   PrefetchLines(Ahead(bodies_, i, 2 * kPrefetchAhead), 2);
   if (const Body* far = Ahead(bodies_, i)) {
-    Prefetch(&far->Object());
+    PrefetchObject(&far->Object());
     PrefetchLines(far->body_, 3);
   }
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/object.h"
+
 namespace aq {
 
 inline void Prefetch(const void* p) {
@@ -14,6 +16,11 @@ inline void PrefetchLines(const void* p, int lines) {
   if (!p) return;
   const char* c = static_cast<const char*>(p);
   for (int i = 0; i < lines; ++i) __builtin_prefetch(c + 64 * i, 0, 3);
+}
+
+// The whole of a scene object: its transform, activity, parent and components are all read.
+inline void PrefetchObject(const SceneObject* o) {
+  PrefetchLines(o, static_cast<int>((sizeof(SceneObject) + 63) / 64));
 }
 
 // How far ahead the passes ask: far enough to cover a miss, near enough to stay in the cache.

@@ -287,11 +287,11 @@ void UpdateAnimators(Engine& engine) {
     // Each animator reads itself, its object and its renderer: asked for in that order, ahead.
     PrefetchLines(Ahead(v, i, 2 * kPrefetchAhead), 3);
     if (const auto* far = static_cast<const Animator*>(Ahead(v, i))) {
-      Prefetch(&far->Object());
+      PrefetchObject(&far->Object());
       if (far->renderer_.index < g_handleTable.size) Prefetch(&g_handleTable.slots[far->renderer_.index]);
     }
     if (const auto* near = static_cast<const Animator*>(Ahead(v, i, kPrefetchAhead / 2)))
-      if (near->renderer_.index < g_handleTable.size) Prefetch(g_handleTable.slots[near->renderer_.index].entity);
+      if (near->renderer_.index < g_handleTable.size) PrefetchLines(g_handleTable.slots[near->renderer_.index].entity, 2);
     Component* c = v[i];
     if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
     auto* a = static_cast<Animator*>(c);

@@ -59,7 +59,7 @@ class ComponentRange {
     void Skip() {
       if (v_) {
         if (i_ + 2 * kPrefetchAhead < v_->size()) PrefetchLines((*v_)[i_ + 2 * kPrefetchAhead], 2);
-        if (i_ + kPrefetchAhead < v_->size()) Prefetch(&(*v_)[i_ + kPrefetchAhead]->Object());
+        if (i_ + kPrefetchAhead < v_->size()) PrefetchObject(&(*v_)[i_ + kPrefetchAhead]->Object());
       }
       while (v_ && i_ < v_->size() && ((*v_)[i_]->IsDestroyed() || !(*v_)[i_]->Object().ActiveInHierarchy())) ++i_;
     }
