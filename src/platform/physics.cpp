@@ -166,9 +166,10 @@ void PhysicsWorld::SyncBodies() {
     }
     b2Body* body = b->body_;
     if (body->GetType() != ToB2(b->type)) body->SetType(ToB2(b->type));
-    body->SetGravityScale(b->gravityScale_);
-    body->SetLinearDamping(b->linearDamping);
-    body->SetAngularDamping(b->angularDamping);
+    // Written only when changed: a crowd's bodies then stay clean in the cache from step to step.
+    if (body->GetGravityScale() != b->gravityScale_) body->SetGravityScale(b->gravityScale_);
+    if (body->GetLinearDamping() != b->linearDamping) body->SetLinearDamping(b->linearDamping);
+    if (body->GetAngularDamping() != b->angularDamping) body->SetAngularDamping(b->angularDamping);
     body->SetFixedRotation(b->fixedRotation);
     const bool on = b->simulated_ && b->IsActiveAndEnabled();
     if (body->IsEnabled() != on) body->SetEnabled(on);
