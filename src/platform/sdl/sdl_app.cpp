@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <future>
+#include <system_error>
 
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -69,6 +71,15 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     return false;
   }
   sdlUp_ = true;
+  // A recording names the build it came from by a digest of the program, a few milliseconds of
+  // reading that need not wait in line behind the renderer.
+  std::future<void> identity;
+  if (o.keepSession && !o.replay) {
+    try {
+      identity = std::async(std::launch::async, [] { BuildIdentity(); });
+    } catch (const std::system_error&) {
+    }
+  }
   IMG_Init(IMG_INIT_PNG);
   SetFileSource(&SdlFiles::Instance());
   if (Assets::SpriteCount() == 0 && !Assets::Load() && !Assets::Problem().empty()) {
@@ -86,18 +97,6 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     LogError(std::string("aquarium: cannot open a window: ") + SDL_GetError());
     return false;
   }
-  const Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  sdl_ = SDL_CreateRenderer(window_, -1, flags);
-  SDL_RendererInfo picked{};
-  const bool softwarePicked = sdl_ && SDL_GetRendererInfo(sdl_, &picked) == 0 && (picked.flags & SDL_RENDERER_SOFTWARE);
-  if ((!sdl_ || softwarePicked) && !OpenSoftware()) {
-    LogError(std::string("aquarium: no renderer: ") + SDL_GetError());
-    return false;
-  }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(sdl_, &info);
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  if (!renderer_) renderer_ = std::make_unique<SdlRenderer>(sdl_);
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   realWait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
   Fonts::Init(Assets::Dir() + "/fonts");
@@ -119,6 +118,8 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   Random::Seed(seed);
   std::string sceneName = o.scene;
   if (o.replay && !StartReplay(*o.replay, sceneName)) return false;
+  // The first scene is laid out for the window's pixels before its renderer exists (making that
+  // is the slowest step of a start); the sizes are checked again once it does.
   UpdateSizes();
 
   audio_ = SdlAudio::Open();
@@ -150,11 +151,34 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     drew_ = true;
   };
   const SceneDef* first = sceneName.empty() ? Scenes::AtIndex(0) : Scenes::Find(sceneName);
-  if (!o.replay && o.keepSession && first && !prefs.empty()) StartSession(prefs, seed, first->name);
+  // A recording starts from the save as it was before the first scene touched it.
+  std::optional<SessionStart> session;
+  if (!o.replay && o.keepSession && first && !prefs.empty()) session = SessionStartOf(seed, first->name);
   if (first)
     engine_->LoadSceneNow(first->name);
   else
     ShowNoScene();
+  // The sheets the first frame shows decode while the renderer is being made.
+  DrawList ahead;
+  ahead.keepClear = true;
+  ahead.Build(*engine_);
+  std::vector<SdlRenderer::SheetDecode> decodes = SdlRenderer::PrefetchSheetsOf(ahead);
+
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  sdl_ = SDL_CreateRenderer(window_, -1, flags);
+  SDL_RendererInfo picked{};
+  const bool softwarePicked = sdl_ && SDL_GetRendererInfo(sdl_, &picked) == 0 && (picked.flags & SDL_RENDERER_SOFTWARE);
+  if ((!sdl_ || softwarePicked) && !OpenSoftware()) {
+    LogError(std::string("aquarium: no renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdl_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (!renderer_) renderer_ = std::make_unique<SdlRenderer>(sdl_);
+  renderer_->AdoptDecodes(std::move(decodes));
+  UpdateSizes();
+  if (session) StartSession(prefs, std::move(*session));
   input_.SyncTextInput();
   LogInfo(std::string("aquarium: renderer ") + info.name + (vsync_ ? " with vsync" : "") +
           (audio_ ? ", sound on" : ", silent"));
@@ -167,20 +191,24 @@ std::string SessionPathBeside(const std::string& savePath, bool last) {
   return dir + (last ? "session-last.aqrec" : "session.aqrec");
 }
 
-void SdlApp::StartSession(const std::string& savePath, uint64_t seed, const std::string& scene) {
+SessionStart SdlApp::SessionStartOf(uint64_t seed, const std::string& scene) const {
+  SessionStart start;
+  start.Add("seed", std::to_string(seed));
+  start.Add("scene", scene);
+  start.Add("locale", Locales::Selected());
+  start.Add("now", DateTime::Now().ToString());
+  AddSaveCopy(start);
+  return start;
+}
+
+void SdlApp::StartSession(const std::string& savePath, SessionStart start) {
   const std::string path = SessionPathBeside(savePath, false);
   RotateSession(path, SessionPathBeside(savePath, true));
   int pw = 0, ph = 0, ww = 0, wh = 0;
   SDL_GetRendererOutputSize(sdl_, &pw, &ph);
   SDL_GetWindowSize(window_, &ww, &wh);
-  SessionStart start;
-  start.Add("seed", std::to_string(seed));
-  start.Add("scene", scene);
-  start.Add("locale", Locales::Selected());
   start.Add("size", std::to_string(pw) + "x" + std::to_string(ph));
   start.Add("window", std::to_string(ww) + "x" + std::to_string(wh));
-  start.Add("now", DateTime::Now().ToString());
-  AddSaveCopy(start);
   std::string why;
   if (!recorder_.Open(path, start, kSessionCap, why)) {
     LogWarn("aquarium: this session's input is not kept: " + why);
@@ -323,7 +351,10 @@ void SdlApp::UpdateSizes() {
     }
   }
   int pw = 0, ph = 0, ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+  if (sdl_)
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+  else
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
   SDL_GetWindowSize(window_, &ww, &wh);
   if (pw <= 0 || ph <= 0) return;
   Camera::SetScreenSize(pw, ph);

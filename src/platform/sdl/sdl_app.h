@@ -76,7 +76,10 @@ class SdlApp {
   bool OpenSoftware();
   // Sleeps until an event is queued or the time is up.
   void WaitForInput(double seconds);
-  void StartSession(const std::string& savePath, uint64_t seed, const std::string& scene);
+  // What a recording of this session starts from (the save included), taken before the first
+  // scene loads; the recording opens once the renderer's size is known.
+  SessionStart SessionStartOf(uint64_t seed, const std::string& scene) const;
+  void StartSession(const std::string& savePath, SessionStart start);
   bool StartReplay(SessionFile file, std::string& scene);
   // The frame time this frame runs with: recorded, or played back from a recording.
   double SessionFrame(double dt);
