@@ -82,10 +82,6 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   }
   IMG_Init(IMG_INIT_PNG);
   SetFileSource(&SdlFiles::Instance());
-  if (Assets::SpriteCount() == 0 && !Assets::Load() && !Assets::Problem().empty()) {
-    LogError("aquarium: cannot start: " + Assets::Problem());
-    return false;
-  }
   int width = o.width, height = o.height;
   if (o.replay)
     if (auto w = o.replay->start.Get("window")) std::sscanf(w->c_str(), "%dx%d", &width, &height);
@@ -99,6 +95,52 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   }
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   realWait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
+  // The first scene is laid out for the window's pixels before its renderer exists; the sizes
+  // are checked again once it does.
+  UpdateSizes();
+  audio_ = SdlAudio::Open();
+  Mixer::SetDevice(audio_.get());
+
+  // Making the window's renderer is the slowest step of a start and belongs to this thread. The
+  // assets, the save and the first scene are made meanwhile on a worker, which touches neither
+  // the window nor the renderer, and the sheets the first frame shows start decoding there.
+  FirstScene first;
+  auto prepare = [this, &o, &first] { return PrepareFirstScene(o, first); };
+  std::future<bool> prepared;
+  try {
+    prepared = std::async(std::launch::async, prepare);
+  } catch (const std::system_error&) {
+    prepared = std::async(std::launch::deferred, prepare);  // no thread to be had: after the renderer
+  }
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  sdl_ = SDL_CreateRenderer(window_, -1, flags);
+  SDL_RendererInfo picked{};
+  const bool softwarePicked = sdl_ && SDL_GetRendererInfo(sdl_, &picked) == 0 && (picked.flags & SDL_RENDERER_SOFTWARE);
+  const bool rendererUp = (sdl_ && !softwarePicked) || OpenSoftware();
+  const std::string rendererError = rendererUp ? "" : SDL_GetError();
+  if (!prepared.get()) return false;
+  if (!rendererUp) {
+    LogError("aquarium: no renderer: " + rendererError);
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdl_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (!renderer_) renderer_ = std::make_unique<SdlRenderer>(sdl_);
+  renderer_->AdoptDecodes(std::move(first.decodes));
+  UpdateSizes();
+  if (first.session) StartSession(first.savePath, std::move(*first.session));
+  input_.SyncTextInput();
+  LogInfo(std::string("aquarium: renderer ") + info.name + (vsync_ ? " with vsync" : "") +
+          (audio_ ? ", sound on" : ", silent"));
+  return true;
+}
+
+bool SdlApp::PrepareFirstScene(const SdlAppOptions& o, FirstScene& out) {
+  if (Assets::SpriteCount() == 0 && !Assets::Load() && !Assets::Problem().empty()) {
+    LogError("aquarium: cannot start: " + Assets::Problem());
+    return false;
+  }
   Fonts::Init(Assets::Dir() + "/fonts");
   std::string prefs = o.prefsPath;
   if (o.replay) {
@@ -118,12 +160,7 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   Random::Seed(seed);
   std::string sceneName = o.scene;
   if (o.replay && !StartReplay(*o.replay, sceneName)) return false;
-  // The first scene is laid out for the window's pixels before its renderer exists (making that
-  // is the slowest step of a start); the sizes are checked again once it does.
-  UpdateSizes();
 
-  audio_ = SdlAudio::Open();
-  Mixer::SetDevice(audio_.get());
   engine_ = std::make_unique<Engine>();
   engine_->onRender = [this](Engine& e) {
     const uint64_t t0 = SDL_GetPerformanceCounter();
@@ -152,36 +189,19 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   };
   const SceneDef* first = sceneName.empty() ? Scenes::AtIndex(0) : Scenes::Find(sceneName);
   // A recording starts from the save as it was before the first scene touched it.
-  std::optional<SessionStart> session;
-  if (!o.replay && o.keepSession && first && !prefs.empty()) session = SessionStartOf(seed, first->name);
+  if (!o.replay && o.keepSession && first && !prefs.empty()) {
+    out.session = SessionStartOf(seed, first->name);
+    out.savePath = prefs;
+  }
   if (first)
     engine_->LoadSceneNow(first->name);
   else
     ShowNoScene();
-  // The sheets the first frame shows decode while the renderer is being made.
+  // What the first frames show, transparent pictures about to fade in included.
   DrawList ahead;
   ahead.keepClear = true;
   ahead.Build(*engine_);
-  std::vector<SdlRenderer::SheetDecode> decodes = SdlRenderer::PrefetchSheetsOf(ahead);
-
-  const Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  sdl_ = SDL_CreateRenderer(window_, -1, flags);
-  SDL_RendererInfo picked{};
-  const bool softwarePicked = sdl_ && SDL_GetRendererInfo(sdl_, &picked) == 0 && (picked.flags & SDL_RENDERER_SOFTWARE);
-  if ((!sdl_ || softwarePicked) && !OpenSoftware()) {
-    LogError(std::string("aquarium: no renderer: ") + SDL_GetError());
-    return false;
-  }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(sdl_, &info);
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  if (!renderer_) renderer_ = std::make_unique<SdlRenderer>(sdl_);
-  renderer_->AdoptDecodes(std::move(decodes));
-  UpdateSizes();
-  if (session) StartSession(prefs, std::move(*session));
-  input_.SyncTextInput();
-  LogInfo(std::string("aquarium: renderer ") + info.name + (vsync_ ? " with vsync" : "") +
-          (audio_ ? ", sound on" : ", silent"));
+  out.decodes = SdlRenderer::PrefetchSheetsOf(ahead);
   return true;
 }
 
