@@ -355,16 +355,26 @@ void SdlRenderer::DrawRaster(const DrawList& list) {
   }
 }
 
+bool SdlRenderer::CoversAsColour(const DrawItem& it) const {
+  if (it.kind != DrawKind::Quad || it.sheet >= 0 || it.rotation != 0.0f || Byte(it.color.a) != 255) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const float left = it.pos.x - it.pivot.x * it.size.x, top = it.pos.y - (1.0f - it.pivot.y) * it.size.y;
+  return left <= 0.0f && top <= 0.0f && left + it.size.x >= static_cast<float>(w) && top + it.size.y >= static_cast<float>(h);
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
   geometryCalls_ = 0;
   ++draws_;
   if (raster_ && copyQuads_) return DrawRaster(list);
   LoadSheetsOf(list);
-  const SDL_Color clear = ToSdl(list.clearColor);
+  const auto& items = list.Items();
+  // A plain opaque colour over the whole window (a splash's backdrop) is the clear itself.
+  const bool solidFirst = !items.empty() && CoversAsColour(items.front());
+  const SDL_Color clear = ToSdl(solidFirst ? items.front().color : list.clearColor);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
-  const auto& items = list.Items();
   for (const DrawBatch& b : list.Batches()) {
     if (b.kind == DrawKind::Text) {
       for (uint32_t i = b.first; i < b.first + b.count; ++i) PaintText(list, items[i]);
@@ -376,7 +386,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     const float tw = static_cast<float>(std::max(w, 1)), th = static_cast<float>(std::max(h, 1));
     vertices_.clear();
     indices_.clear();
-    for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+    for (uint32_t i = b.first == 0 && solidFirst ? 1 : b.first; i < b.first + b.count; ++i) {
       const DrawItem& it = items[i];
       if (copyQuads_)
         CopyItem(it, tex);

@@ -96,6 +96,8 @@ class SdlRenderer {
   void CopyPiece(const DrawItem& it, SDL_Texture* tex, const SDL_FRect& src, float x0, float x1, float y0, float y1);
   void FlushGeometry(SDL_Texture* tex);
   void DrawRaster(const DrawList& list);
+  // A solid, opaque, upright quad over the whole output: painting it is the same as clearing to it.
+  bool CoversAsColour(const DrawItem& it) const;
 
   struct Sheet {
     SDL_Texture* texture = nullptr;
