@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <ctime>
 #include <future>
+#include <string_view>
 #include <system_error>
 
 #include "platform/assets.h"
@@ -33,6 +34,21 @@ constexpr int kSweepFrames = 60;   // how often idle sheets are looked for
 constexpr int kIdleFrames = 1200;  // undrawn this long (20 s at 60 fps), a sheet is freed
 // A still, paused screen looks again this often for something (an unscaled call) that changes it.
 constexpr double kStillWait = 0.1;
+
+// SDL's GLES2 renderer makes its shaders as they are first needed, where its desktop GL one makes
+// them all as it opens: the same pictures, and a start some milliseconds sooner. It goes first
+// where SDL would pick desktop GL and no renderer was asked for by name; the usual pick stands in
+// when it cannot open.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, Uint32 flags) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_RendererInfo info{};
+  if ((!asked || !*asked) && SDL_GetRenderDriverInfo(0, &info) == 0 && std::string_view(info.name) == "opengl") {
+    for (int i = 1; i < SDL_GetNumRenderDrivers(); ++i)
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "opengles2")
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, i, flags)) return r;
+  }
+  return SDL_CreateRenderer(window, -1, flags);
+}
 }  // namespace
 
 SdlApp::SdlApp() = default;
@@ -113,7 +129,7 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     prepared = std::async(std::launch::deferred, prepare);  // no thread to be had: after the renderer
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  sdl_ = SDL_CreateRenderer(window_, -1, flags);
+  sdl_ = CreateWindowRenderer(window_, flags);
   SDL_RendererInfo picked{};
   const bool softwarePicked = sdl_ && SDL_GetRendererInfo(sdl_, &picked) == 0 && (picked.flags & SDL_RENDERER_SOFTWARE);
   const bool rendererUp = (sdl_ && !softwarePicked) || OpenSoftware();
