@@ -356,7 +356,9 @@ void SdlRenderer::DrawRaster(const DrawList& list) {
 }
 
 bool SdlRenderer::CoversAsColour(const DrawItem& it) const {
-  if (it.kind != DrawKind::Quad || it.sheet >= 0 || it.rotation != 0.0f || Byte(it.color.a) != 255) return false;
+  if (it.kind != DrawKind::Quad || it.sheet >= 0 || it.rotation != 0.0f || it.mirrorX || it.mirrorY ||
+      Byte(it.color.a) != 255)
+    return false;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const float left = it.pos.x - it.pivot.x * it.size.x, top = it.pos.y - (1.0f - it.pivot.y) * it.size.y;

@@ -27,7 +27,7 @@ class SdlRenderer {
     std::shared_ptr<std::string> why;  // the decoder's reason when it fails
     SheetDecode() = default;
     SheetDecode(SheetDecode&&) = default;
-    SheetDecode& operator=(SheetDecode&&) = default;
+    SheetDecode& operator=(SheetDecode&&) = delete;  // would drop a pending image unfreed
     ~SheetDecode();
   };
   // Starts decoding every sheet this list draws, each on a worker.
