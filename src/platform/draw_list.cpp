@@ -149,7 +149,7 @@ void DrawList::BuildWorld(Engine& engine) {
       const Sprite* sp = r->sprite;
       if (!sp || sp->sheet < 0) continue;
       const Color color = r->color * r->materialColor;
-      if (color.a <= 0.0f) continue;
+      if (color.a <= 0.0f && !keepClear) continue;
       // One walk up the parents gives position, rotation, mirroring and scale together.
       const Frame2 f = r->GetTransform().WorldFrame();
       // The item mirrors first and then rotates, so a turned frame (mirror after its rotation)
@@ -256,7 +256,7 @@ void DrawList::BuildUi(Engine& engine) {
 void DrawList::WalkUi(SceneObject& o, float alpha) {
   if (o.IsDestroyed() || !o.ActiveSelf()) return;
   if (auto* panel = o.GetComponent<Panel>(); panel && panel->Enabled()) alpha *= std::clamp(panel->alpha, 0.0f, 1.0f);
-  if (alpha <= 0.0f) return;
+  if (alpha <= 0.0f && !keepClear) return;
   if (auto* rt = o.GetComponent<RectTransform>()) {
     auto* img = o.GetComponent<Image>();
     if (img && img->Enabled()) AddImage(o, *rt, img, alpha);
@@ -274,7 +274,7 @@ void DrawList::WalkUi(SceneObject& o, float alpha) {
 
 void DrawList::AddUiSprite(const Sprite* sp, Rect r, Color color, float fill, uint64_t serial) {
   fill = std::clamp(fill, 0.0f, 1.0f);
-  if (fill <= 0.0f || color.a <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return;
+  if (fill <= 0.0f || (color.a <= 0.0f && !keepClear) || r.w <= 0.0f || r.h <= 0.0f) return;
   DrawItem it;
   it.pos = {r.x, r.y};
   it.pivot = {0.0f, 1.0f};  // top-left, so a horizontal fill keeps its left edge

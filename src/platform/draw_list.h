@@ -81,6 +81,9 @@ class DrawList {
  public:
   // Painted over the whole window before anything else.
   Color clearColor = Color::Bytes(10, 52, 84);
+  // Also lists the pictures that are fully transparent now (a logo about to fade in), for
+  // knowing ahead which sheets the next frames draw; off for painting.
+  bool keepClear = false;
 
   // Rebuilds the list from the engine's current state and the camera's screen size.
   void Build(Engine& engine);

@@ -107,6 +107,31 @@ INSTANTIATE_TEST_SUITE_P(, SoftRasterFrames,
                                            FrameCase{"PetSelection", "03_Pet Chosse", 1.0, 1280, 720}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A creature growing frame by frame is a new resampled picture every frame: the painter keeps
+// what it holds within its budget, and a picture it dropped paints right when it is back.
+TEST_F(SoftRasterFrames, AGrowingCreatureKeepsTheResampledPicturesWithinTheirBudget) {
+  SceneObject& o = CreateObject("Fish");
+  auto* r = o.AddComponent<SpriteRenderer>();
+  r->SetSprite("mediumswim_0");
+  ASSERT_NE(r->sprite, nullptr);
+  SoftwareTarget ours(640, 360), sdl(640, 360);
+  sdl.Renderer().UseSoftRaster(nullptr);
+  const SoftRaster* raster = ours.Renderer().Raster();
+  ASSERT_NE(raster, nullptr);
+  size_t most = 0;
+  for (int i = 0; i <= 240; ++i) {
+    o.transform.localScale = Vec2{1.0f, 1.0f} * (1.0f + i * 0.015f);
+    ours.Draw(engine());
+    most = std::max(most, raster->ScaledBytes());
+  }
+  EXPECT_LE(most, raster->ScaledBudget());
+  EXPECT_GT(most, raster->ScaledBudget() / 2) << "the growth did fill the budget";
+  o.transform.localScale = {1.0f, 1.0f};  // the first size: dropped long ago
+  ours.Draw(engine());
+  sdl.Draw(engine());
+  EXPECT_LT(Compare(ours, sdl, 24, nullptr, 1).share, 0.02);
+}
+
 // One sprite at several turns, mirrored or not, plain or tinted and half faded, over a stretched
 // 9-slice and under a line: each lands where SDL puts it.
 TEST_F(SoftRasterFrames, TurnedMirroredTintedAndSlicedPiecesLandWhereSdlPutsThem) {

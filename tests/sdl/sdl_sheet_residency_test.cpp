@@ -1,6 +1,10 @@
 // Sheets as textures: loaded when a frame first draws them (several at once side by side), freed
 // once idle, and loaded again when drawn again, so memory follows what the scene shows; while
 // streaming, small pictures wait for their sheet instead of the frame.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "platform/camera.h"
 #include "platform/draw_list.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -99,6 +103,40 @@ TEST_F(SdlSheetResidency, StreamingLoadsBigPicturesAtOnceAndLetsSmallOnesFollow)
   EXPECT_TRUE(renderer_->HasSheet(SheetOf("sdltest_red"))) << frames << " frames";
   EXPECT_EQ(renderer_->SheetsPending(), 0u);
   EXPECT_TRUE(Near(At({1, 0}), kRed, 24)) << Str(At({1, 0}));
+}
+
+// Sheets decoded before the renderer existed (a start decodes while the window's renderer is
+// made) are taken over and draw the very frame a renderer decoding them itself draws. A picture
+// still fully transparent is among them: it is about to fade in, though no painted list holds it.
+TEST_F(SdlSheetResidency, SheetsDecodedAheadAreTakenOverAndDrawTheSame) {
+  AddSprite("Backdrop", "bg_world1", {0, 0}, "Background");
+  SpriteRenderer* shot = AddSprite("Shot", "sdltest_red", {1, 0});
+  shot->color.a = 0.0f;
+  list_.Build(engine());
+  EXPECT_TRUE(std::none_of(list_.Batches().begin(), list_.Batches().end(),
+                           [](const DrawBatch& b) { return b.sheet == SheetOf("sdltest_red"); }));
+  DrawList ahead;
+  ahead.keepClear = true;
+  ahead.Build(engine());
+  std::vector<SdlRenderer::SheetDecode> decodes = SdlRenderer::PrefetchSheetsOf(ahead);
+  ASSERT_EQ(decodes.size(), 2u);
+  renderer_->AdoptDecodes(std::move(decodes));
+  EXPECT_EQ(renderer_->SheetsPending(), 2u);
+  EXPECT_EQ(renderer_->SheetsLoaded(), 0u) << "nothing is made into a texture before a frame draws it";
+
+  shot->color.a = 1.0f;
+  Draw();
+  EXPECT_EQ(renderer_->SheetsPending(), 0u);
+  EXPECT_TRUE(renderer_->HasSheet(SheetOf("bg_world1")));
+  EXPECT_TRUE(renderer_->HasSheet(SheetOf("sdltest_red")));
+  EXPECT_TRUE(Near(At({1, 0}), kRed, 24)) << Str(At({1, 0}));
+  const size_t bytes = static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h);
+  const std::vector<uint8_t> aheadFrame(static_cast<uint8_t*>(surface_->pixels),
+                                         static_cast<uint8_t*>(surface_->pixels) + bytes);
+
+  renderer_ = std::make_unique<SdlRenderer>(sdl_);  // decodes what it draws itself
+  Draw();
+  EXPECT_EQ(std::memcmp(aheadFrame.data(), surface_->pixels, bytes), 0);
 }
 
 }  // namespace

@@ -135,6 +135,27 @@ TEST_F(SdlText, ShapedMarksStackAndStandOnTheirLetters) {
   EXPECT_GT(InkOf("Việt").H(), InkOf("Viet").H()) << "the dot below reaches under the line";
 }
 
+// At some sizes the dot under a Vietnamese letter reaches below the face's descent, where the
+// rasteriser cuts glyphs off: whatever the size, bold or outlined, the dot keeps its lower edge.
+TEST_F(SdlText, ADotBelowIsNeverCutOffAtTheBottom) {
+  for (int px = 14; px <= 44; ++px)
+    for (const bool bold : {false, true})
+      for (const int outline : {0, 2}) {
+        SCOPED_TRACE("size " + std::to_string(px) + (bold ? " bold" : "") + " outline " + std::to_string(outline));
+        TextStyle style;
+        style.pixelSize = px;
+        style.bold = bold;
+        style.outline = outline;
+        SDL_Surface* s = RasterText("CHẠM TỤC nhặt", style);
+        ASSERT_NE(s, nullptr);
+        const auto* last = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + (s->h - 1) * s->pitch);
+        int inked = 0;
+        for (int x = 0; x < s->w; ++x) inked += (last[x] >> 24) >= 128;
+        EXPECT_EQ(inked, 0) << "the bottom row is solid ink: the dots were cut there";
+        SDL_FreeSurface(s);
+      }
+}
+
 TEST_F(SdlText, BrokenLinesStandOneLayoutPitchApartInEveryFace) {
   // The layout gives each line of a label 1.25 of its size; the tall CJK and Thai faces keep to it.
   constexpr int px = 48;

@@ -162,6 +162,45 @@ TEST_F(SdlUi, AnOpaqueFullScreenCoverHidesWhatLiesBeneath) {
   }
 }
 
+// On SDL's own paths (batched geometry for GPUs, single copies) an opaque cover over the whole
+// window is painted as the clear itself: the same picture with one draw fewer.
+TEST_F(SdlUi, AnOpaqueFullScreenCoverIsTheClearOnSdlsPaths) {
+  SceneObject& splash = MakeCanvas("Splash", 100);
+  SceneObject& cover = CreateObject("Cover", &splash);
+  cover.AddComponent<RectTransform>()->Stretch();
+  Image* blocker = cover.AddComponent<Image>();
+  const Rgb tint{8, 30, 56};
+  blocker->color = Color::Bytes(tint.r, tint.g, tint.b);
+  AddImage(splash, "Logo", {640, 360}, {100, 100}, Color::White(), "sdltest_red");
+  struct Case {
+    const char* what;
+    float alpha;
+    int calls;  // on the geometry path
+  };
+  const Case cases[] = {
+      {"opaque: cleared to its colour", 1.0f, 1},
+      {"fading: drawn over the clear", 0.5f, 2},
+  };
+  for (const Case& c : cases) {
+    for (bool copies : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (copies ? ", copies" : ", geometry"));
+      blocker->color.a = c.alpha;
+      SoftwareTarget target(1280, 720);
+      if (copies)
+        target.Renderer().UseSoftRaster(nullptr);
+      else
+        target.Renderer().SetCopyQuads(false);
+      target.Draw(engine());
+      EXPECT_TRUE(Near(At(target, Px({640, 360})), kRed)) << "the logo on top is drawn";
+      const Rgb clear = Clear(target), corner = At(target, {5, 5});
+      auto mix = [&](int under, int over) { return static_cast<int>(std::lround(under + (over - under) * c.alpha)); };
+      const Rgb expected{mix(clear.r, tint.r), mix(clear.g, tint.g), mix(clear.b, tint.b)};
+      EXPECT_TRUE(Near(corner, expected, 2)) << Str(corner) << " against " << Str(expected);
+      if (!copies) EXPECT_EQ(target.Renderer().GeometryCalls(), c.calls);
+    }
+  }
+}
+
 TEST_F(SdlUi, PreserveAspectFitsTheSpriteInsideItsRect) {
   SceneObject& canvas = MakeCanvas("Canvas", 0);
   Image* img = AddImage(canvas, "Icon", {640, 360}, {300, 100}, Color::White(), "sdltest_red");

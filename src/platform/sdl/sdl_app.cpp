@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <future>
+#include <string_view>
+#include <system_error>
 
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -31,6 +34,21 @@ constexpr int kSweepFrames = 60;   // how often idle sheets are looked for
 constexpr int kIdleFrames = 1200;  // undrawn this long (20 s at 60 fps), a sheet is freed
 // A still, paused screen looks again this often for something (an unscaled call) that changes it.
 constexpr double kStillWait = 0.1;
+
+// SDL's GLES2 renderer makes its shaders as they are first needed, where its desktop GL one makes
+// them all as it opens: the same pictures, and a start some milliseconds sooner. It goes first
+// where SDL would pick desktop GL and no renderer was asked for by name; the usual pick stands in
+// when it cannot open.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, Uint32 flags) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_RendererInfo info{};
+  if ((!asked || !*asked) && SDL_GetRenderDriverInfo(0, &info) == 0 && std::string_view(info.name) == "opengl") {
+    for (int i = 1; i < SDL_GetNumRenderDrivers(); ++i)
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "opengles2")
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, i, flags)) return r;
+  }
+  return SDL_CreateRenderer(window, -1, flags);
+}
 }  // namespace
 
 SdlApp::SdlApp() = default;
@@ -69,12 +87,17 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     return false;
   }
   sdlUp_ = true;
+  // A recording names the build it came from by a digest of the program, a few milliseconds of
+  // reading that need not wait in line behind the renderer.
+  std::future<void> identity;
+  if (o.keepSession && !o.replay) {
+    try {
+      identity = std::async(std::launch::async, [] { BuildIdentity(); });
+    } catch (const std::system_error&) {
+    }
+  }
   IMG_Init(IMG_INIT_PNG);
   SetFileSource(&SdlFiles::Instance());
-  if (Assets::SpriteCount() == 0 && !Assets::Load() && !Assets::Problem().empty()) {
-    LogError("aquarium: cannot start: " + Assets::Problem());
-    return false;
-  }
   int width = o.width, height = o.height;
   if (o.replay)
     if (auto w = o.replay->start.Get("window")) std::sscanf(w->c_str(), "%dx%d", &width, &height);
@@ -86,20 +109,54 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     LogError(std::string("aquarium: cannot open a window: ") + SDL_GetError());
     return false;
   }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  realWait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
+  // The first scene is laid out for the window's pixels before its renderer exists; the sizes
+  // are checked again once it does.
+  UpdateSizes();
+  audio_ = SdlAudio::Open();
+  Mixer::SetDevice(audio_.get());
+
+  // Making the window's renderer is the slowest step of a start and belongs to this thread. The
+  // assets, the save and the first scene are made meanwhile on a worker, which touches neither
+  // the window nor the renderer, and the sheets the first frame shows start decoding there.
+  FirstScene first;
+  auto prepare = [this, &o, &first] { return PrepareFirstScene(o, first); };
+  std::future<bool> prepared;
+  try {
+    prepared = std::async(std::launch::async, prepare);
+  } catch (const std::system_error&) {
+    prepared = std::async(std::launch::deferred, prepare);  // no thread to be had: after the renderer
+  }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  sdl_ = SDL_CreateRenderer(window_, -1, flags);
+  sdl_ = CreateWindowRenderer(window_, flags);
   SDL_RendererInfo picked{};
   const bool softwarePicked = sdl_ && SDL_GetRendererInfo(sdl_, &picked) == 0 && (picked.flags & SDL_RENDERER_SOFTWARE);
-  if ((!sdl_ || softwarePicked) && !OpenSoftware()) {
-    LogError(std::string("aquarium: no renderer: ") + SDL_GetError());
+  const bool rendererUp = (sdl_ && !softwarePicked) || OpenSoftware();
+  const std::string rendererError = rendererUp ? "" : SDL_GetError();
+  if (!prepared.get()) return false;
+  if (!rendererUp) {
+    LogError("aquarium: no renderer: " + rendererError);
     return false;
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdl_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   if (!renderer_) renderer_ = std::make_unique<SdlRenderer>(sdl_);
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  realWait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
+  renderer_->AdoptDecodes(std::move(first.decodes));
+  UpdateSizes();
+  if (first.session) StartSession(first.savePath, std::move(*first.session));
+  input_.SyncTextInput();
+  LogInfo(std::string("aquarium: renderer ") + info.name + (vsync_ ? " with vsync" : "") +
+          (audio_ ? ", sound on" : ", silent"));
+  return true;
+}
+
+bool SdlApp::PrepareFirstScene(const SdlAppOptions& o, FirstScene& out) {
+  if (Assets::SpriteCount() == 0 && !Assets::Load() && !Assets::Problem().empty()) {
+    LogError("aquarium: cannot start: " + Assets::Problem());
+    return false;
+  }
   Fonts::Init(Assets::Dir() + "/fonts");
   std::string prefs = o.prefsPath;
   if (o.replay) {
@@ -119,10 +176,7 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   Random::Seed(seed);
   std::string sceneName = o.scene;
   if (o.replay && !StartReplay(*o.replay, sceneName)) return false;
-  UpdateSizes();
 
-  audio_ = SdlAudio::Open();
-  Mixer::SetDevice(audio_.get());
   engine_ = std::make_unique<Engine>();
   engine_->onRender = [this](Engine& e) {
     const uint64_t t0 = SDL_GetPerformanceCounter();
@@ -150,14 +204,20 @@ bool SdlApp::Init(const SdlAppOptions& o) {
     drew_ = true;
   };
   const SceneDef* first = sceneName.empty() ? Scenes::AtIndex(0) : Scenes::Find(sceneName);
-  if (!o.replay && o.keepSession && first && !prefs.empty()) StartSession(prefs, seed, first->name);
+  // A recording starts from the save as it was before the first scene touched it.
+  if (!o.replay && o.keepSession && first && !prefs.empty()) {
+    out.session = SessionStartOf(seed, first->name);
+    out.savePath = prefs;
+  }
   if (first)
     engine_->LoadSceneNow(first->name);
   else
     ShowNoScene();
-  input_.SyncTextInput();
-  LogInfo(std::string("aquarium: renderer ") + info.name + (vsync_ ? " with vsync" : "") +
-          (audio_ ? ", sound on" : ", silent"));
+  // What the first frames show, transparent pictures about to fade in included.
+  DrawList ahead;
+  ahead.keepClear = true;
+  ahead.Build(*engine_);
+  out.decodes = SdlRenderer::PrefetchSheetsOf(ahead);
   return true;
 }
 
@@ -167,20 +227,24 @@ std::string SessionPathBeside(const std::string& savePath, bool last) {
   return dir + (last ? "session-last.aqrec" : "session.aqrec");
 }
 
-void SdlApp::StartSession(const std::string& savePath, uint64_t seed, const std::string& scene) {
+SessionStart SdlApp::SessionStartOf(uint64_t seed, const std::string& scene) const {
+  SessionStart start;
+  start.Add("seed", std::to_string(seed));
+  start.Add("scene", scene);
+  start.Add("locale", Locales::Selected());
+  start.Add("now", DateTime::Now().ToString());
+  AddSaveCopy(start);
+  return start;
+}
+
+void SdlApp::StartSession(const std::string& savePath, SessionStart start) {
   const std::string path = SessionPathBeside(savePath, false);
   RotateSession(path, SessionPathBeside(savePath, true));
   int pw = 0, ph = 0, ww = 0, wh = 0;
   SDL_GetRendererOutputSize(sdl_, &pw, &ph);
   SDL_GetWindowSize(window_, &ww, &wh);
-  SessionStart start;
-  start.Add("seed", std::to_string(seed));
-  start.Add("scene", scene);
-  start.Add("locale", Locales::Selected());
   start.Add("size", std::to_string(pw) + "x" + std::to_string(ph));
   start.Add("window", std::to_string(ww) + "x" + std::to_string(wh));
-  start.Add("now", DateTime::Now().ToString());
-  AddSaveCopy(start);
   std::string why;
   if (!recorder_.Open(path, start, kSessionCap, why)) {
     LogWarn("aquarium: this session's input is not kept: " + why);
@@ -323,7 +387,10 @@ void SdlApp::UpdateSizes() {
     }
   }
   int pw = 0, ph = 0, ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+  if (sdl_)
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+  else
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
   SDL_GetWindowSize(window_, &ww, &wh);
   if (pw <= 0 || ph <= 0) return;
   Camera::SetScreenSize(pw, ph);

@@ -7,17 +7,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/date.h"
 #include "platform/draw_list.h"
 #include "platform/session_record.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace aq {
 
 class Engine;
 class SdlAudio;
-class SdlRenderer;
 struct SceneDef;
 
 struct SdlAppOptions {
@@ -69,6 +70,16 @@ class SdlApp {
   SdlRenderer* Renderer() const { return renderer_.get(); }
 
  private:
+  // What is made while the window's renderer is: the assets, the save, the engine with the
+  // first scene, and the decodes of the sheets its first frame shows.
+  struct FirstScene {
+    std::optional<SessionStart> session;
+    std::string savePath;
+    std::vector<SdlRenderer::SheetDecode> decodes;
+  };
+  // Runs on a worker beside the renderer's making; false (with one logged line) when the game
+  // cannot start.
+  bool PrepareFirstScene(const SdlAppOptions& options, FirstScene& out);
   void OnWindowEvent(const SDL_WindowEvent& e);
   void UpdateSizes();
   void ShowNoScene();
@@ -76,7 +87,10 @@ class SdlApp {
   bool OpenSoftware();
   // Sleeps until an event is queued or the time is up.
   void WaitForInput(double seconds);
-  void StartSession(const std::string& savePath, uint64_t seed, const std::string& scene);
+  // What a recording of this session starts from (the save included), taken before the first
+  // scene loads; the recording opens once the renderer's size is known.
+  SessionStart SessionStartOf(uint64_t seed, const std::string& scene) const;
+  void StartSession(const std::string& savePath, SessionStart start);
   bool StartReplay(SessionFile file, std::string& scene);
   // The frame time this frame runs with: recorded, or played back from a recording.
   double SessionFrame(double dt);

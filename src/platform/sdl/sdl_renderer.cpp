@@ -85,12 +85,18 @@ void SdlRenderer::Adopt(int sheet, SDL_Surface* image) {
   SDL_QueryTexture(s.texture, nullptr, nullptr, &s.w, &s.h);
 }
 
-void SdlRenderer::StartDecode(int sheet) {
+SdlRenderer::SheetDecode::~SheetDecode() {
+  if (image.valid())
+    if (SDL_Surface* s = image.get()) SDL_FreeSurface(s);
+}
+
+SdlRenderer::SheetDecode SdlRenderer::Decode(int sheet) {
   const std::string path = Assets::Sheets()[static_cast<size_t>(sheet)].imagePath;
   std::shared_ptr<const Texture> pixels = Assets::Sheets()[static_cast<size_t>(sheet)].texture;
-  Sheet& s = sheets_[static_cast<size_t>(sheet)];
-  s.why = std::make_shared<std::string>();
-  auto decode = [path, pixels, why = s.why, caller = std::this_thread::get_id()] {
+  SheetDecode d;
+  d.sheet = sheet;
+  d.why = std::make_shared<std::string>();
+  auto decode = [path, pixels, why = d.why, caller = std::this_thread::get_id()] {
     SDL_Surface* image = pixels ? SurfaceOf(*pixels) : IMG_Load(path.c_str());
     if (!image) *why = IMG_GetError();
     // SDL's error text lives per thread; a worker frees its own before it ends.
@@ -98,9 +104,42 @@ void SdlRenderer::StartDecode(int sheet) {
     return image;
   };
   try {
-    s.pending = std::async(std::launch::async, decode);
+    d.image = std::async(std::launch::async, decode);
   } catch (const std::system_error&) {
-    s.pending = std::async(std::launch::deferred, decode);  // no thread to be had: decode on get()
+    d.image = std::async(std::launch::deferred, decode);  // no thread to be had: decode on get()
+  }
+  return d;
+}
+
+void SdlRenderer::StartDecode(int sheet) {
+  SheetDecode d = Decode(sheet);
+  Sheet& s = sheets_[static_cast<size_t>(sheet)];
+  s.pending = std::move(d.image);
+  s.why = std::move(d.why);
+}
+
+std::vector<SdlRenderer::SheetDecode> SdlRenderer::PrefetchSheetsOf(const DrawList& list) {
+  const auto& all = Assets::Sheets();
+  std::vector<SheetDecode> out;
+  for (const DrawBatch& b : list.Batches()) {
+    if (b.kind == DrawKind::Text || b.sheet < 0 || b.sheet >= static_cast<int>(all.size())) continue;
+    if (all[static_cast<size_t>(b.sheet)].broken) continue;  // told at load
+    if (std::any_of(out.begin(), out.end(), [&](const SheetDecode& d) { return d.sheet == b.sheet; })) continue;
+    out.push_back(Decode(b.sheet));
+  }
+  return out;
+}
+
+void SdlRenderer::AdoptDecodes(std::vector<SheetDecode> decodes) {
+  if (raster_ && copyQuads_) return;  // the decodes free their images as they go
+  const auto& all = Assets::Sheets();
+  if (sheets_.size() < all.size()) sheets_.resize(all.size());
+  for (SheetDecode& d : decodes) {
+    if (d.sheet < 0 || d.sheet >= static_cast<int>(sheets_.size()) || !d.image.valid()) continue;
+    Sheet& s = sheets_[static_cast<size_t>(d.sheet)];
+    if (s.texture || s.failed || s.pending.valid()) continue;
+    s.pending = std::move(d.image);
+    s.why = std::move(d.why);
   }
 }
 
@@ -316,16 +355,28 @@ void SdlRenderer::DrawRaster(const DrawList& list) {
   }
 }
 
+bool SdlRenderer::CoversAsColour(const DrawItem& it) const {
+  if (it.kind != DrawKind::Quad || it.sheet >= 0 || it.rotation != 0.0f || it.mirrorX || it.mirrorY ||
+      Byte(it.color.a) != 255)
+    return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const float left = it.pos.x - it.pivot.x * it.size.x, top = it.pos.y - (1.0f - it.pivot.y) * it.size.y;
+  return left <= 0.0f && top <= 0.0f && left + it.size.x >= static_cast<float>(w) && top + it.size.y >= static_cast<float>(h);
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
   geometryCalls_ = 0;
   ++draws_;
   if (raster_ && copyQuads_) return DrawRaster(list);
   LoadSheetsOf(list);
-  const SDL_Color clear = ToSdl(list.clearColor);
+  const auto& items = list.Items();
+  // A plain opaque colour over the whole window (a splash's backdrop) is the clear itself.
+  const bool solidFirst = !items.empty() && CoversAsColour(items.front());
+  const SDL_Color clear = ToSdl(solidFirst ? items.front().color : list.clearColor);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
-  const auto& items = list.Items();
   for (const DrawBatch& b : list.Batches()) {
     if (b.kind == DrawKind::Text) {
       for (uint32_t i = b.first; i < b.first + b.count; ++i) PaintText(list, items[i]);
@@ -337,7 +388,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     const float tw = static_cast<float>(std::max(w, 1)), th = static_cast<float>(std::max(h, 1));
     vertices_.clear();
     indices_.clear();
-    for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+    for (uint32_t i = b.first == 0 && solidFirst ? 1 : b.first; i < b.first + b.count; ++i) {
       const DrawItem& it = items[i];
       if (copyQuads_)
         CopyItem(it, tex);

@@ -19,6 +19,23 @@ namespace aq {
 
 class SdlRenderer {
  public:
+  // A sheet's image decoding on a worker before any renderer needs it (the window's renderer
+  // takes a while to make, and decoding needs none). Frees its image if no renderer takes it.
+  struct SheetDecode {
+    int sheet = -1;
+    std::future<SDL_Surface*> image;
+    std::shared_ptr<std::string> why;  // the decoder's reason when it fails
+    SheetDecode() = default;
+    SheetDecode(SheetDecode&&) = default;
+    SheetDecode& operator=(SheetDecode&&) = delete;  // would drop a pending image unfreed
+    ~SheetDecode();
+  };
+  // Starts decoding every sheet this list draws, each on a worker.
+  static std::vector<SheetDecode> PrefetchSheetsOf(const DrawList& list);
+  // Takes decodes started before this renderer: a frame that draws one of those sheets waits for
+  // it instead of decoding again. Our painter keeps its own copies, so it has no use for them.
+  void AdoptDecodes(std::vector<SheetDecode> decodes);
+
   explicit SdlRenderer(SDL_Renderer* renderer);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
@@ -68,6 +85,7 @@ class SdlRenderer {
   // Loads the sheets this list draws that are not in yet (see SetStreaming).
   void LoadSheetsOf(const DrawList& list);
   void StartDecode(int sheet);
+  static SheetDecode Decode(int sheet);
   // Makes the sheet's texture from its decoded image (freed here); null marks it failed.
   void Adopt(int sheet, SDL_Surface* image);
   void AddQuad(const DrawItem& it, float texW, float texH);
@@ -78,6 +96,8 @@ class SdlRenderer {
   void CopyPiece(const DrawItem& it, SDL_Texture* tex, const SDL_FRect& src, float x0, float x1, float y0, float y1);
   void FlushGeometry(SDL_Texture* tex);
   void DrawRaster(const DrawList& list);
+  // A solid, opaque, upright quad over the whole output: painting it is the same as clearing to it.
+  bool CoversAsColour(const DrawItem& it) const;
 
   struct Sheet {
     SDL_Texture* texture = nullptr;

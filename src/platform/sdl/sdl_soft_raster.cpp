@@ -189,28 +189,18 @@ constexpr int kScaledMaxSide = 640;
 constexpr size_t kScaledMaxBytes = size_t{12} << 20;  // about what a busy tank shows at once at 1280 x 720
 // Pictures grow with the screen: a bigger target holds as many of them, or every frame would
 // resample what the last one dropped.
-size_t ScaledBudget(const SDL_Surface* target) {
-  const double area = target ? static_cast<double>(target->w) * static_cast<double>(target->h) : 0.0;
+}  // namespace
+
+size_t SoftRaster::ScaledBudget() const {
+  const double area = target_ ? static_cast<double>(target_->w) * static_cast<double>(target_->h) : 0.0;
   return static_cast<size_t>(static_cast<double>(kScaledMaxBytes) * std::max(1.0, area / (1280.0 * 720.0)));
 }
-}  // namespace
 
 const SoftRaster::Scaled& SoftRaster::ScaledOf(const ScaledKey& k, const SheetView& image) {
   auto found = scaled_.find(k);
   if (found != scaled_.end()) {
     found->second.lastFrame = frame_;
     return found->second;
-  }
-  if (scaledBytes_ > ScaledBudget(target_)) {
-    // Pictures no longer on screen make room; what this frame shows stays.
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-      if (it->second.lastFrame + 1 < frame_) {
-        scaledBytes_ -= it->second.pixels.size() * sizeof(uint32_t) + it->second.runs.size() * sizeof(Run);
-        it = scaled_.erase(it);
-      } else {
-        ++it;
-      }
-    }
   }
   Scaled sc;
   sc.w = k.dw;
@@ -243,7 +233,22 @@ const SoftRaster::Scaled& SoftRaster::ScaledOf(const ScaledKey& k, const SheetVi
   sc.pixels.shrink_to_fit();
   sc.runs.shrink_to_fit();
   scaledBytes_ += sc.pixels.size() * sizeof(uint32_t) + sc.runs.size() * sizeof(Run);
-  return scaled_.emplace(k, std::move(sc)).first->second;
+  const Scaled& made = scaled_.emplace(k, std::move(sc)).first->second;
+  if (const size_t budget = ScaledBudget(); scaledBytes_ > budget) {
+    // The pictures longest off screen make room, down to three quarters of the budget; what this
+    // frame and the last one show stays. Dropping every picture not shown last frame would throw
+    // away the rest of each creature's animation and resample it all again at once.
+    stale_.clear();
+    for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+      if (it->second.lastFrame + 1 < frame_) stale_.push_back(it);
+    std::sort(stale_.begin(), stale_.end(), [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
+    for (auto it : stale_) {
+      if (scaledBytes_ <= budget / 4 * 3) break;
+      scaledBytes_ -= it->second.pixels.size() * sizeof(uint32_t) + it->second.runs.size() * sizeof(Run);
+      scaled_.erase(it);
+    }
+  }
+  return made;
 }
 
 template <bool Indexed>

@@ -42,6 +42,10 @@ class SoftRaster {
   size_t SheetsLoaded() const;
   // Bytes of sheet pixels held.
   size_t SheetBytes() const;
+  // Bytes held by pictures resampled to the sizes they are painted at, and what they may hold
+  // before the ones longest off screen are dropped.
+  size_t ScaledBytes() const { return scaledBytes_; }
+  size_t ScaledBudget() const;
   // Pixels written by Paint since the last Clear, for measuring overdraw.
   uint64_t PixelsTouched() const { return touched_; }
 
@@ -106,6 +110,7 @@ class SoftRaster {
   };
   const Scaled& ScaledOf(const ScaledKey& key, const SheetView& image);
   std::unordered_map<ScaledKey, Scaled, ScaledHash> scaled_;
+  std::vector<std::unordered_map<ScaledKey, Scaled, ScaledHash>::iterator> stale_;  // eviction's scratch
   size_t scaledBytes_ = 0;
   uint64_t frame_ = 0;
   std::unordered_map<RectKey, Coverage, RectHash> coverage_;

@@ -94,8 +94,61 @@ void SplitRuns(std::string_view line, FontFace primary, std::vector<TextRun>& ou
   }
 }
 
-SDL_Surface* RasterText(std::string_view text, const TextStyle& style) {
+namespace {
+
+// Vietnamese letters with a dot below, and the combining dot itself: the marks that hang lowest.
+bool HangsBelow(uint32_t cp) {
+  if (cp == 0x0323) return true;
+  constexpr uint32_t kDotted[] = {0x1EA0, 0x1EAC, 0x1EB6, 0x1EB8, 0x1EC6, 0x1ECA, 0x1ECC,
+                                  0x1ED8, 0x1EE2, 0x1EE4, 0x1EF0, 0x1EF4};
+  for (uint32_t upper : kDotted)
+    if (cp == upper || cp == upper + 1) return true;
+  return false;
+}
+
+// The rasteriser cuts every glyph at the face's height: is the bottom row of this text inked?
+bool CutAtBottom(TTF_Font* font, const std::string& text) {
+  if (!font) return false;
+  PrepareFont(font, text);
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return false;
+  bool cut = false;
+  if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->h > 0) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + (s->h - 1) * s->pitch);
+    for (int x = 0; x < s->w && !cut; ++x) cut = (row[x] >> 24) >= 128;
+  }
+  SDL_FreeSurface(s);
+  return cut;
+}
+
+// At some sizes a dot below reaches under the face's descent and loses its lower half: such a
+// text takes the nearest smaller size (a pixel or two) that keeps the dots whole.
+int WholeDotsSize(std::string_view text, const TextStyle& style, FontFace primary) {
+  std::string dotted;
+  FontFace face = primary;
+  for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
+    const uint32_t cp = NextCodePoint(text, i);
+    if (!HangsBelow(cp)) continue;
+    if (dotted.empty()) face = FaceFor(cp, primary);
+    dotted.append(text.substr(start, i - start));
+  }
+  if (dotted.empty()) return style.pixelSize;
+  const int o = std::max(0, style.outline);
+  for (int size = style.pixelSize; size > std::max(6, style.pixelSize - 3); --size) {
+    if (!CutAtBottom(Fonts::Get(face, size, 0, style.bold), dotted) &&
+        (o == 0 || !CutAtBottom(Fonts::Get(face, size, o, style.bold), dotted)))
+      return size;
+  }
+  return style.pixelSize;  // none of them keeps it whole: the size asked for
+}
+
+}  // namespace
+
+SDL_Surface* RasterText(std::string_view text, const TextStyle& asked) {
   if (text.empty() || !Fonts::Ready()) return nullptr;
+  TextStyle style = asked;
+  style.pixelSize = WholeDotsSize(text, asked, PickFace(text));
   const FontFace primary = PickFace(text);
   const int o = std::max(0, style.outline);
   std::vector<RunMetrics> runs;
@@ -122,7 +175,8 @@ SDL_Surface* RasterText(std::string_view text, const TextStyle& style) {
       m.ascent = TTF_FontAscent(m.fill);
       lm.w += m.w;
       lm.ascent = std::max(lm.ascent, m.ascent);
-      lm.descent = std::max(lm.descent, -TTF_FontDescent(m.fill));
+      // The rasteriser's own height, which can be a row more than ascent and descent.
+      lm.descent = std::max({lm.descent, -TTF_FontDescent(m.fill), TTF_FontHeight(m.fill) - m.ascent});
       runs.push_back(m);
     }
     lm.runCount = runs.size() - lm.firstRun;
@@ -138,7 +192,7 @@ SDL_Surface* RasterText(std::string_view text, const TextStyle& style) {
   }
   // Lines stand one pitch apart, as the layout reckons them, however tall a face's own metrics
   // (the CJK and Thai faces' would push a second line out of its box).
-  const int pitch = static_cast<int>(std::lround(kTextLinePitch * style.pixelSize));
+  const int pitch = static_cast<int>(std::lround(kTextLinePitch * asked.pixelSize));
   auto advance = [pitch](const LineMetrics& l) { return std::min(l.ascent + l.descent, pitch); };
   int w = 0, h = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
