@@ -100,6 +100,7 @@ SheetView SheetPixels::View() {
       // A picture cut off halfway holds no memory and shows nothing.
       std::vector<uint32_t>().swap(argb_);
       std::vector<uint8_t>().swap(index_);
+      std::vector<uint32_t>().swap(palette_);
       LogError("renderer: cannot read " + path_ + ": " + why);
       return v;
     }
