@@ -118,20 +118,26 @@ TEST_F(AssetDamage, EachDamageGivesOneLineWithPathAndReason) {
 }
 
 #ifdef AQ_HAS_SHEET_PIXELS
-// A picture cut short passes the header check; the decoder names it and says why.
+// A picture cut short passes the header check; the decoder names it and says why, and keeps
+// nothing of it. A palette sheet and a full-colour one.
 TEST_F(AssetDamage, TruncatedPictureIsReportedWhenDecoded) {
-  const fs::path png = dir / "sprites/pet_brinkley.png";
-  const std::string whole = Read(png);
-  Write(png, whole.substr(0, whole.size() / 2));
-  Lines log;
-  SheetPixels pixels(png.string());
-  std::string error;
-  ASSERT_TRUE(pixels.Open(error)) << error;
-  EXPECT_EQ(pixels.View().w, 0);
-  pixels.View();  // asked again: still the one line
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find(png.string()), std::string::npos) << log.lines[0];
-  EXPECT_GT(log.lines[0].size(), png.string().size() + 20) << log.lines[0];  // a reason follows the path
+  for (const char* name : {"sprites/pet_brinkley.png", "sprites/bg_menu.png"}) {
+    SCOPED_TRACE(name);
+    const fs::path png = dir / name;
+    if (!fs::exists(png)) fs::copy_file(fs::path(AQ_ASSET_DIR) / name, png);
+    const std::string whole = Read(png);
+    Write(png, whole.substr(0, whole.size() / 2));
+    Lines log;
+    SheetPixels pixels(png.string());
+    std::string error;
+    ASSERT_TRUE(pixels.Open(error)) << error;
+    EXPECT_EQ(pixels.View().w, 0);
+    pixels.View();  // asked again: still the one line
+    EXPECT_EQ(pixels.Bytes(), 0u);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(png.string()), std::string::npos) << log.lines[0];
+    EXPECT_GT(log.lines[0].size(), png.string().size() + 20) << log.lines[0];  // a reason follows the path
+  }
 }
 #endif
 

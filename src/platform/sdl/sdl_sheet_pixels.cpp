@@ -97,6 +97,10 @@ SheetView SheetPixels::View() {
     std::string why;
     failed_ = !ReadWhole(why);
     if (failed_) {
+      // A picture cut off halfway holds no memory and shows nothing.
+      std::vector<uint32_t>().swap(argb_);
+      std::vector<uint8_t>().swap(index_);
+      std::vector<uint32_t>().swap(palette_);
       LogError("renderer: cannot read " + path_ + ": " + why);
       return v;
     }
@@ -122,15 +126,17 @@ bool SheetPixels::ReadWhole(std::string& why) {
   PngFile f;
   if (!f.Start(path_)) return why = std::strerror(errno), false;
   const size_t pixels = static_cast<size_t>(w_) * static_cast<size_t>(h_);
-  std::vector<uint8_t> rgba;
   std::vector<png_bytep> rows(static_cast<size_t>(h_));
   if (indexed_) {
     index_.assign(pixels, 0);
     palette_.assign(256, 0);
     for (int y = 0; y < h_; ++y) rows[static_cast<size_t>(y)] = index_.data() + static_cast<size_t>(y) * w_;
   } else {
-    rgba.assign(pixels * 4, 0);
-    for (int y = 0; y < h_; ++y) rows[static_cast<size_t>(y)] = rgba.data() + static_cast<size_t>(y) * w_ * 4;
+    // Decoded as RGBA bytes straight into the pixels kept, then turned in place: a second
+    // picture-sized buffer would be freed at once but stay with the process as memory.
+    argb_.assign(pixels, 0);
+    auto* bytes = reinterpret_cast<uint8_t*>(argb_.data());
+    for (int y = 0; y < h_; ++y) rows[static_cast<size_t>(y)] = bytes + static_cast<size_t>(y) * w_ * 4;
   }
   if (setjmp(png_jmpbuf(f.png_))) return why = f.why.empty() ? "damaged picture" : f.why, false;
   png_init_io(f.png_, f.file_);
@@ -155,11 +161,9 @@ bool SheetPixels::ReadWhole(std::string& why) {
   png_set_interlace_handling(f.png_);
   png_read_update_info(f.png_, f.info_);
   png_read_image(f.png_, rows.data());
-  if (!indexed_) {
-    argb_.resize(pixels);
-    for (int y = 0; y < h_; ++y)
+  if (!indexed_)
+    for (int y = 0; y < h_; ++y)  // each pixel is read whole before its word is written
       RgbaRowToArgb(rows[static_cast<size_t>(y)], argb_.data() + static_cast<size_t>(y) * w_, w_);
-  }
   return true;
 }
 
