@@ -81,6 +81,11 @@ struct Registrar {
 std::shared_ptr<const AnimatorController> AlienController(std::string_view art, std::string_view key,
                                                           void (*extra)(AnimatorController&)) {
   static std::vector<std::pair<std::string, std::shared_ptr<AnimatorController>>> cache;
+  static uint64_t generation = Assets::Generation();
+  if (generation != Assets::Generation()) {  // the clips were freed: build again
+    cache.clear();
+    generation = Assets::Generation();
+  }
   const std::string a(art), k = key.empty() ? a : std::string(key);
   for (auto& [name, c] : cache)
     if (name == k && (c->states[0].clip || !Assets::GetClip(a + "_grow"))) return c;

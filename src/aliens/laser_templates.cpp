@@ -29,6 +29,11 @@ constexpr std::array<LaserLook, 3> kLooks = {{
 // One controller per band, shared by every shot; remade if it was built before the art loaded.
 std::shared_ptr<const AnimatorController> FlashController(const LaserLook& look) {
   static std::array<std::shared_ptr<AnimatorController>, kLooks.size()> cache;
+  static uint64_t generation = Assets::Generation();
+  if (generation != Assets::Generation()) {  // the clips were freed: build again
+    cache = {};
+    generation = Assets::Generation();
+  }
   auto& slot = cache[static_cast<size_t>(&look - kLooks.data())];
   if (slot && (slot->states[0].clip || !Assets::GetClip(look.clip))) return slot;
   slot = std::make_shared<AnimatorController>();

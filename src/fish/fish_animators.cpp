@@ -19,6 +19,11 @@ using Build = std::function<void(AnimatorController&)>;
 // tools may load the sheets late), so copies never keep clip-less states.
 std::shared_ptr<const AnimatorController> Cached(const std::string& key, const Build& build) {
   static std::unordered_map<std::string, std::shared_ptr<AnimatorController>> cache;
+  static uint64_t generation = Assets::Generation();
+  if (generation != Assets::Generation()) {  // the clips were freed: build again
+    cache.clear();
+    generation = Assets::Generation();
+  }
   auto& slot = cache[key];
   if (slot) {
     const AnimatorState* first = slot->FindState(slot->defaultState);

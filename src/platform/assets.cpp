@@ -230,10 +230,15 @@ const AudioClip* Assets::GetAudio(std::string_view name) {
 }
 const std::vector<SpriteSheet>& Assets::Sheets() { return S().sheets; }
 size_t Assets::SpriteCount() { return S().sprites.size(); }
+namespace {
+uint64_t g_generation = 0;
+}  // namespace
 void Assets::Clear() {
   S() = Store{};
   g_problem.clear();
+  ++g_generation;
 }
+uint64_t Assets::Generation() { return g_generation; }
 
 const Sprite* Assets::AddSprite(Sprite s) {
   S().sprites.push_back(std::move(s));

@@ -1,5 +1,6 @@
 #pragma once
 // Baked art and sound: sprites cut from atlas sheets, animation clips, audio clips.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,9 @@ class Assets {
   // Forgets everything loaded, for tests that load a folder of their own. Pointers handed out
   // before are dangling after it.
   static void Clear();
+  // Counts the Clear calls: what keeps pointers into the assets (cached animation controllers)
+  // builds itself again when it changes, instead of pointing into freed clips.
+  static uint64_t Generation();
 };
 
 }  // namespace aq

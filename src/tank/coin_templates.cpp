@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -47,6 +48,11 @@ namespace {
 // One spinning state per kind, shared by every copy; remade if the art arrived after it.
 std::shared_ptr<const AnimatorController> SpinController(const CoinRow& row) {
   static std::vector<std::pair<const CoinRow*, std::shared_ptr<AnimatorController>>> cache;
+  static uint64_t generation = Assets::Generation();
+  if (generation != Assets::Generation()) {  // the clips were freed: build again
+    cache.clear();
+    generation = Assets::Generation();
+  }
   for (auto& [r, c] : cache)
     if (r == &row && (c->states.empty() || c->states[0].clip)) return c;
   auto c = std::make_shared<AnimatorController>();

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "pets/pet_search.h"
+#include "platform/assets.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/world.h"
@@ -17,6 +18,11 @@ constexpr double kBiteSeconds = 0.35;
 // One controller per clip, shared by every mark.
 std::shared_ptr<const AnimatorController> OnceController(std::string_view clip) {
   static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> cache;
+  static uint64_t generation = Assets::Generation();
+  if (generation != Assets::Generation()) {  // the clips were freed: build again
+    cache.clear();
+    generation = Assets::Generation();
+  }
   auto& slot = cache[std::string(clip)];
   if (!slot) {
     auto c = std::make_shared<AnimatorController>();
