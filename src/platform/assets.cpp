@@ -151,22 +151,22 @@ std::vector<std::string> Assets::Candidates() {
   return dirs;
 }
 
+std::string Assets::Locate(std::string& problem) {
+  const std::vector<std::string> dirs = Candidates();
+  for (const std::string& d : dirs)
+    if (LooksLikeAssets(d)) return d;
+  problem = "no asset folder found (looked in";
+  for (size_t i = 0; i < dirs.size(); ++i) problem += (i ? ", " : " ") + dirs[i];
+  problem += ")";
+  return "";
+}
+
 bool Assets::Load(const std::string& dirArg) {
   g_problem.clear();
   std::string dir = dirArg;
   if (dir.empty()) {
-    const std::vector<std::string> dirs = Candidates();
-    for (const std::string& d : dirs)
-      if (LooksLikeAssets(d)) {
-        dir = d;
-        break;
-      }
-    if (dir.empty()) {
-      g_problem = "no asset folder found (looked in";
-      for (size_t i = 0; i < dirs.size(); ++i) g_problem += (i ? ", " : " ") + dirs[i];
-      g_problem += ")";
-      return false;
-    }
+    dir = Locate(g_problem);
+    if (dir.empty()) return false;
   }
   S().dir = dir;
   const std::string spritesDir = Join(dir, "sprites");

@@ -58,6 +58,8 @@ class Assets {
   static const std::string& Problem();
   // Where Load looks, in order.
   static std::vector<std::string> Candidates();
+  // The first candidate that looks like an asset folder; none: "" and why in problem.
+  static std::string Locate(std::string& problem);
   static const std::string& Dir();
   static const Sprite* GetSprite(std::string_view name);
   static const AnimationClip* GetClip(std::string_view name);

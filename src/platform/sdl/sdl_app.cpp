@@ -10,6 +10,7 @@
 #include <future>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -92,12 +93,20 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   std::future<void> identity;
   if (o.keepSession && !o.replay) {
     try {
-      identity = std::async(std::launch::async, [] { BuildIdentity(); });
+      identity = std::async(std::launch::async, [] {
+        BuildIdentity();
+        SDL_TLSCleanup();  // a worker of its own: SDL's per-thread state goes with it
+      });
     } catch (const std::system_error&) {
     }
   }
   IMG_Init(IMG_INIT_PNG);
   SetFileSource(&SdlFiles::Instance());
+  // No asset folder at all is told before a window opens; the assets load on a worker below.
+  if (std::string problem; Assets::SpriteCount() == 0 && Assets::Locate(problem).empty()) {
+    LogError("aquarium: cannot start: " + problem);
+    return false;
+  }
   int width = o.width, height = o.height;
   if (o.replay)
     if (auto w = o.replay->start.Get("window")) std::sscanf(w->c_str(), "%dx%d", &width, &height);
@@ -121,7 +130,12 @@ bool SdlApp::Init(const SdlAppOptions& o) {
   // assets, the save and the first scene are made meanwhile on a worker, which touches neither
   // the window nor the renderer, and the sheets the first frame shows start decoding there.
   FirstScene first;
-  auto prepare = [this, &o, &first] { return PrepareFirstScene(o, first); };
+  auto prepare = [this, &o, &first, caller = std::this_thread::get_id()] {
+    const bool ok = PrepareFirstScene(o, first);
+    // SDL keeps its error text per thread; a worker frees its own before it ends.
+    if (std::this_thread::get_id() != caller) SDL_TLSCleanup();
+    return ok;
+  };
   std::future<bool> prepared;
   try {
     prepared = std::async(std::launch::async, prepare);
