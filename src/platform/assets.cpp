@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <sstream>
 #include <unordered_map>
 
@@ -234,6 +235,10 @@ namespace {
 uint64_t g_generation = 0;
 }  // namespace
 void Assets::Clear() {
+  // What was loaded is kept aside, not freed: templates and controllers built before still point
+  // into it, and tests clear and load again in one process.
+  static std::vector<std::unique_ptr<Store>> retired;
+  retired.push_back(std::make_unique<Store>(std::move(S())));
   S() = Store{};
   g_problem.clear();
   ++g_generation;

@@ -73,7 +73,7 @@ class Assets {
   static int AddTextureSheet(std::shared_ptr<const Texture> texture);
   static size_t SpriteCount();
   // Forgets everything loaded, for tests that load a folder of their own. Pointers handed out
-  // before are dangling after it.
+  // before stay valid (what they point to is kept until exit) but are no longer found by name.
   static void Clear();
   // Counts the Clear calls: what keeps pointers into the assets (cached animation controllers)
   // builds itself again when it changes, instead of pointing into freed clips.
