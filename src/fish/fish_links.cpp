@@ -1,5 +1,7 @@
 #include "fish/fish_links.h"
 
+#include <utility>
+
 namespace aq::fish_links {
 namespace {
 ReviverNotice& Notice() {
@@ -8,7 +10,7 @@ ReviverNotice& Notice() {
 }
 }  // namespace
 
-void SetReviverNotice(ReviverNotice notice) { Notice() = std::move(notice); }
+ReviverNotice SetReviverNotice(ReviverNotice notice) { return std::exchange(Notice(), std::move(notice)); }
 
 void NotifyReviver(SceneObject& corpse) {
   if (Notice()) Notice()(corpse);

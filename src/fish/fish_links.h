@@ -10,7 +10,8 @@ namespace aq::fish_links {
 // Served by the reviver pet: a fish that has just starved is offered to it; the pet takes it
 // as its target when it has none.
 using ReviverNotice = std::function<void(SceneObject& corpse)>;
-void SetReviverNotice(ReviverNotice notice);
+// Returns the one it replaces, so a test can put it back.
+ReviverNotice SetReviverNotice(ReviverNotice notice);
 void NotifyReviver(SceneObject& corpse);
 
 // Installs a link from a static initialiser: `static fish_links::Install g{[] { ... }};`.

@@ -390,12 +390,13 @@ TEST_F(FishGuppyTest, ARevivedGuppyStaysIsFedForEightSecondsThenHungryAgain) {
 
 TEST_F(FishGuppyTest, AStarvingGuppyIsOfferedToTheReviver) {
   std::vector<std::string> offered;
-  fish_links::SetReviverNotice([&](SceneObject& corpse) { offered.push_back(corpse.name); });
+  // The game's own link (the reviver pet's) comes back after: later tests rely on it.
+  auto game = fish_links::SetReviverNotice([&](SceneObject& corpse) { offered.push_back(corpse.name); });
   Guppy_CS& g = SpawnFish({0, 0});
   StepPhysics(1);
   g.HungryMeter = 0.01f;
   StepFor(0.1);
-  fish_links::SetReviverNotice(nullptr);
+  fish_links::SetReviverNotice(std::move(game));
   EXPECT_EQ(offered, std::vector<std::string>{"guppy(Clone)"});
 }
 

@@ -106,13 +106,14 @@ TEST_F(FishUltravoreTest, AVirtualUltravoreDropsItsBagOnlyWhileFeeding) {
 
 TEST_F(FishUltravoreTest, ItsCorpseKeepsTheTagFishAndTheReviverIsTold) {
   std::vector<std::string> offered;
-  fish_links::SetReviverNotice([&](SceneObject& corpse) { offered.push_back(corpse.name); });
+  // The game's own link (the reviver pet's) comes back after: later tests rely on it.
+  auto game = fish_links::SetReviverNotice([&](SceneObject& corpse) { offered.push_back(corpse.name); });
   auto& u = SpawnFish<Ultravore_CS>({0, 0}, "ultravore");
   Ref<SceneObject> obj = &u.Object();
   StepPhysics(1);
   u.HungryMeter = 0.01f;
   StepFor(0.1);
-  fish_links::SetReviverNotice(nullptr);
+  fish_links::SetReviverNotice(std::move(game));
   EXPECT_EQ(u.FishStatus, fish_status::kDead);
   EXPECT_EQ(obj->Tag(), "Fish");
   EXPECT_EQ(offered, std::vector<std::string>{"ultravore(Clone)"});
