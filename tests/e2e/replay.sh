@@ -27,12 +27,7 @@ done
 
 # A day in the virtual tank, its clock kept in the recording, where the bot renames a fish by
 # typing: the replay types the same name (the names are among the figures).
-fish=()
-for r in "1 Bubbles 1" "2 Chomper 2" "3 Breedy 5"; do
-  read -r n name type <<<"$r"
-  fish+=(--set "vtfish${n}name=$name" --set "vtfish${n}type=$type" --set "vtfish${n}prefab=0" --set "vtfish${n}hidden=0"
-    --set "vtfish${n}purchasedPrice=25" --set "vtfish${n}dob=3/1/2027 9:00:00 AM")
-done
+three_virtual_fish
 out=$(AQSIM_BOT_RENAME="Goldie Ünö" "$bin/aqsim" --scene "10_Virtual Tank" --now "3/4/2027 9:00:00 AM" "${fish[@]}" \
   --autoplay --seed 3 --seconds 200 --record "$dir/vt.aqrec" 2>&1)
 check_run "record a renaming day" "$?" "$out"

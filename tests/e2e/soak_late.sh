@@ -37,12 +37,7 @@ check "boss room: the bot kept fish alive ($(figure objects.Fish <<<"$out"))" te
 check "boss room: not paused under a panel ($(figure time_scale <<<"$out"))" test "$(figure time_scale <<<"$out")" = 1.00
 flat "boss room" "$out"
 
-fish=()
-for r in "1 Bubbles 1" "2 Chomper 2" "3 Breedy 5"; do
-  read -r n name type <<<"$r"
-  fish+=(--set "vtfish${n}name=$name" --set "vtfish${n}type=$type" --set "vtfish${n}prefab=0" --set "vtfish${n}hidden=0"
-    --set "vtfish${n}purchasedPrice=25" --set "vtfish${n}dob=3/1/2027 9:00:00 AM")
-done
+three_virtual_fish
 out=$("$bin/aqsim" --scene "10_Virtual Tank" --prefs "$tmp/vt.db" --now "3/8/2027 9:00:00 AM" "${fish[@]}" --autoplay \
   --seed 9 --seconds 7200 --trace 300 2>&1)
 check_run "virtual tank" "$?" "$out"

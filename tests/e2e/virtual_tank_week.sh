@@ -12,12 +12,7 @@ save="$tmp/save.db"
 # SHOTS=DIR keeps a screenshot of each day there, to look at.
 
 # Day 1: three fish written into the save as a purchase leaves them.
-fish=()
-for r in "1 Bubbles 1" "2 Chomper 2" "3 Breedy 5"; do
-  read -r n name type <<<"$r"
-  fish+=(--set "vtfish${n}name=$name" --set "vtfish${n}type=$type" --set "vtfish${n}prefab=0" --set "vtfish${n}hidden=0"
-    --set "vtfish${n}purchasedPrice=25" --set "vtfish${n}dob=3/1/2027 9:00:00 AM")
-done
+three_virtual_fish
 out=$("$bin/aqsim" --scene "10_Virtual Tank" --prefs "$save" --now "3/1/2027 9:00:00 AM" --seconds 1 "${fish[@]}" \
   --set shells=200 2>&1)
 check_run "day 1 set-up" "$?" "$out"

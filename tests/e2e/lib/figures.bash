@@ -35,3 +35,15 @@ check_run() {
   sed -n "$from,\$p" <<<"$out"
   echo "---- end of $what ----"
 }
+
+# Fills the array fish with the --set options of three virtual fish (Bubbles, Chomper, Breedy)
+# born on 3/1/2027, as a purchase leaves their records.
+three_virtual_fish() {
+  fish=()
+  local r n name type
+  for r in "1 Bubbles 1" "2 Chomper 2" "3 Breedy 5"; do
+    read -r n name type <<<"$r"
+    fish+=(--set "vtfish${n}name=$name" --set "vtfish${n}type=$type" --set "vtfish${n}prefab=0" --set "vtfish${n}hidden=0"
+      --set "vtfish${n}purchasedPrice=25" --set "vtfish${n}dob=3/1/2027 9:00:00 AM")
+  done
+}
